@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings file "taulescorvil.ini", section "ZOVEZA".
+#pragma once
+
+#include <QByteArray>
+
+// The value of key, cut to its first two characters, or defaultValue when
+// the file, the section or the key is missing.
+QByteArray ReadSetting(const char *key, const char *defaultValue);
+
+// Stores value under key; a file that cannot be written is left as it was.
+void WriteSetting(const char *key, const char *value);

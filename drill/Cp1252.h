@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one conversion between the program's texts (QString) and the
+// calculator's Windows-1252 bytes.
+#pragma once
+
+#include <QString>
+#include <string>
+
+// Characters Windows-1252 cannot hold become '?'.
+std::string ToCp1252(const QString &text);
+QString FromCp1252(const std::string &bytes);
