@@ -1,29 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Delay.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <chrono>
+#include <thread>
 
 void Delay(int milliseconds) {
-  // A monotonic 64-bit clock: no wrap-around, no jumps with the wall clock.
+  // A monotonic 64-bit clock: it never wraps in the life of the program and
+  // does not jump when the wall clock is set.
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-  // The nested loop sleeps until an event or the timer arrives, instead of
-  // spinning. It can end early (an application quit asks every running loop to
-  // stop), so the deadline is checked again after each round.
+  if (QCoreApplication::instance() == nullptr) {
+    std::this_thread::sleep_until(deadline);
+    return;
+  }
+  // Each round sleeps until an event arrives, handles what is pending and
+  // looks at the clock again; the timer is only there to wake the last round.
+  // processEvents() is used rather than a nested QEventLoop::exec(): once the
+  // application has been asked to quit (the main window closed during the
+  // wait), exec() returns at once and the wait would spin, while here the
+  // wait goes on and the quit takes effect when the caller is back in the
+  // main loop. A modal window opened meanwhile runs its own loop inside one
+  // round, so it holds the wait until it closes.
+  QTimer wake;
+  wake.setTimerType(Qt::PreciseTimer);
+  wake.setSingleShot(true);
   for (;;) {
     const Clock::duration left = deadline - Clock::now();
     if (left <= Clock::duration::zero())
       return;
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(static_cast<int>(ms.count()));
-    loop.exec();
+    if (!wake.isActive()) {
+      // Timers count whole milliseconds and wake up to one late; the last
+      // fraction of a millisecond is slept here rather than rounded up.
+      const auto ms = std::chrono::floor<std::chrono::milliseconds>(left);
+      if (ms.count() == 0) {
+        std::this_thread::sleep_until(deadline);
+        return;
+      }
+      wake.start(static_cast<int>(ms.count()));
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
 }

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drill's text routines, without any window.
+#include "ActivityLog.h"
+#include "AnswerCheck.h"
+#include "SpokenForm.h"
+#include "TextTools.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <ostream>
+
+void PrintTo(const QString &text, std::ostream *out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+struct ReplaceCase {
+  const char *text, *pattern, *replacement, *expected;
+};
+
+class ReplaceAllTest : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceAllTest, ReplacesEveryOccurrence) {
+  const ReplaceCase &c = GetParam();
+  EXPECT_EQ(ReplaceAll(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern),
+                       QString::fromUtf8(c.replacement)),
+            QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceAllTest,
+    testing::Values(ReplaceCase{"(-4) - (-7)", "-", "menys", "(menys4) menys (menys7)"},
+                    ReplaceCase{"(-4) - (-7)", "", "menys", "(-4) - (-7)"},
+                    ReplaceCase{"+5+6", "+", "", "56"}, ReplaceCase{"", "+", "", ""},
+                    ReplaceCase{"7 x 8", "+", "més", "7 x 8"},
+                    ReplaceCase{"(-2) x 3 . 4", "x", "*", "(-2) * 3 . 4"},
+                    // Searching again from the first character lets a deletion
+                    // join the characters around it into a new occurrence.
+                    ReplaceCase{"aabb", "ab", "", ""}, ReplaceCase{"aaa", "aa", "b", "ba"},
+                    ReplaceCase{"--", "-", "menys", "menysmenys"}));
+
+// A replacement that holds its own pattern must not loop for ever.
+TEST(ReplaceAll, ReplacementHoldingPatternEnds) {
+  EXPECT_EQ(ReplaceAll(QStringLiteral("a-b"), QStringLiteral("-"), QStringLiteral("--")),
+            QStringLiteral("a--b"));
+}
+
+struct SpokenCase {
+  const char *text;
+  Language language;
+  bool solution;
+  const char *expected;
+};
+
+class SpokenFormTest : public testing::TestWithParam<SpokenCase> {};
+
+TEST_P(SpokenFormTest, WritesSignsAsWords) {
+  const SpokenCase &c = GetParam();
+  const QString text = QString::fromUtf8(c.text);
+  const QString spoken =
+      c.solution ? SpokenSolution(text, &c.language) : SpokenQuestion(text, &c.language);
+  EXPECT_EQ(spoken, QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpokenFormTest,
+    testing::Values(
+        SpokenCase{"6 x 8", Language::Catalan, false, "6 per 8"},
+        SpokenCase{"(-4) - (+7)", Language::Catalan, false, "(menys4) menys (més7)"},
+        SpokenCase{"(-4) - (+7)", Language::Spanish, false, "(menos4) menos (más7)"},
+        SpokenCase{"(-4) - (+7) = -11", Language::Catalan, true,
+                   "(menys4) menys (més7) igual menys11"},
+        SpokenCase{"42 / 7 = 6", Language::Catalan, true, "42 dividit entre 7 igual 6"},
+        SpokenCase{"42 / 7 = 6", Language::Spanish, true, "42 dividido entre 7 igual 6"},
+        SpokenCase{"(-8) . 6", Language::Spanish, false, "(menos8) por 6"},
+        SpokenCase{"(+2) x (-3) . 0", Language::Catalan, false, "(més2) per (menys3) per 0"},
+        // A question never has "=", but if one came it would stay a sign.
+        SpokenCase{"1 + 1 = 2", Language::Catalan, false, "1 més 1 = 2"}));
+
+TEST(SpokenForm, WithoutLanguageTextIsUnchanged) {
+  EXPECT_EQ(SpokenSolution(QStringLiteral("7 x 8 = 56"), nullptr), QStringLiteral("7 x 8 = 56"));
+}
+
+TEST(AnswerCheck, BothMultiplicationSignsBecomeStars) {
+  EXPECT_EQ(CalculatorQuestion(QStringLiteral("(+2) x (-3) . 0")),
+            QStringLiteral("(+2) * (-3) * 0"));
+  EXPECT_EQ(CalculatorQuestion(QStringLiteral("42 / 7")), QStringLiteral("42 / 7"));
+}
+
+struct GivenCase {
+  const char *typed, *given;
+};
+
+class GivenAnswerTest : public testing::TestWithParam<GivenCase> {};
+
+TEST_P(GivenAnswerTest, DropsOnlyPlusSigns) {
+  EXPECT_EQ(GivenAnswer(QString::fromUtf8(GetParam().typed)), QString::fromUtf8(GetParam().given));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GivenAnswerTest,
+                         testing::Values(GivenCase{"56", "56"}, GivenCase{"+56", "56"},
+                                         GivenCase{"56+", "56"}, GivenCase{"+5+6", "56"},
+                                         GivenCase{" 56 ", " 56 "}, GivenCase{"-0", "-0"},
+                                         GivenCase{"++", ""}, GivenCase{"", ""}));
+
+TEST(AnswerCheck, ComparesBytesWithoutReadingNumbers) {
+  const QString expected = QStringLiteral("56");
+  EXPECT_TRUE(SameAnswer(QStringLiteral("56"), expected));
+  for (const char *wrong : {"056", " 56", "56 ", "56,0", "56.0", "", "5", "566"})
+    EXPECT_FALSE(SameAnswer(QString::fromUtf8(wrong), expected)) << wrong;
+  EXPECT_FALSE(SameAnswer(QStringLiteral("-0"), QStringLiteral("0")));
+}
+
+TEST(AnswerCheck, AlertAtEveryMultipleOf25) {
+  for (int count : {0, 25, 50, 100})
+    EXPECT_TRUE(AlertAfterCheck(count)) << count;
+  for (int count : {1, 24, 26, 49})
+    EXPECT_FALSE(AlertAfterCheck(count)) << count;
+}
+
+TEST(ActivityLog, OutcomeLinesHaveSevenColumns) {
+  EXPECT_EQ(WrongAnswerLine(QStringLiteral("7 x 8"), QStringLiteral("54"), 1, 0),
+            QStringLiteral("7 x 8 =| \t54\tI\tP:\t1\tC:\t0"));
+  EXPECT_EQ(RightAnswerLine(QStringLiteral("7 x 8"), QStringLiteral("56"), 2, 1),
+            QStringLiteral("7 x 8 = \t56\tC\tP:\t2\tC:\t1"));
+  EXPECT_EQ(GiveUpLine(QStringLiteral("9 x 4"), 3, 1), QStringLiteral("9 x 4\t\tNC\tP:\t3\tC:\t1"));
+  for (const QString &line : {WrongAnswerLine(QStringLiteral("1 + 1"), QString(), 12, 3),
+                              RightAnswerLine(QStringLiteral("1 + 1"), QStringLiteral("+2"), 1, 1),
+                              GiveUpLine(QStringLiteral("1 + 1"), 1, 0)})
+    EXPECT_EQ(line.split(u'\t').size(), 7) << line.toStdString();
+}
+
+TEST(ActivityLog, TypedAnswerKeptAsTyped) {
+  EXPECT_EQ(WrongAnswerLine(QStringLiteral("7 x 8"), QStringLiteral("+54"), 1, 0),
+            QStringLiteral("7 x 8 =| \t+54\tI\tP:\t1\tC:\t0"));
+  // An empty wrong answer leaves two tabs in a row after the question.
+  EXPECT_EQ(WrongAnswerLine(QStringLiteral("7 x 8"), QString(), 1, 0),
+            QStringLiteral("7 x 8 =| \t\tI\tP:\t1\tC:\t0"));
+}
+
+TEST(ActivityLog, ClipboardTextEndsEveryLineWithCrLf) {
+  EXPECT_EQ(LogClipboardText({QString(), QStringLiteral("10:42:07"), QStringLiteral("T")}),
+            QStringLiteral("\r\n10:42:07\r\nT\r\n"));
+  EXPECT_EQ(LogClipboardText({}), QString());
+  EXPECT_EQ(CopyStampLines(QStringLiteral("10:42:07")),
+            QStringList({QString(), QStringLiteral("10:42:07"), QString()}));
+}
+
+TEST(TextTools, TimeOfDayHasHoursMinutesSecondsOnly) {
+  const QString time = TimeOfDay();
+  // Three groups of digits whatever the locale's separators; no zone name.
+  int groups = 0;
+  for (auto it = QRegularExpression(QStringLiteral("\\d+")).globalMatch(time); it.hasNext();
+       it.next())
+    ++groups;
+  EXPECT_EQ(groups, 3) << time.toStdString();
+  EXPECT_FALSE(time.contains(QStringLiteral("UTC"))) << time.toStdString();
+}
+
+} // namespace
