@@ -3,6 +3,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+// Where the settings file lives: one per user, in the user's configuration
+// folder ($XDG_CONFIG_HOME, by default ~/.config).
+QString SettingsFilePath();
 
 // The value of key, cut to its first two characters, or defaultValue when
 // the file, the section or the key is missing.
