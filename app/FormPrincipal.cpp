@@ -1,0 +1,657 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FormPrincipal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextCursor>
+
+#include "AboutBox.h"
+#include "Alert.h"
+#include "Clipboard.h"
+#include "Languages.h"
+#include "SettingsFile.h"
+#include "TextTools.h"
+
+TFormPrincipal *FormPrincipal = nullptr;
+
+void TAutoSizeLabel::setText(const QString &text) {
+  QLabel::setText(text);
+  adjustSize();
+}
+
+namespace {
+
+const QString FontFamily = QStringLiteral("MS Sans Serif");
+
+QFont PixelFont(int pixels, bool bold = false) {
+  QFont font(FontFamily);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+// The OK glyph: a green check mark, grey while its button is disabled.
+QPixmap CheckMark(const QColor &colour) {
+  constexpr int side = 20;
+  QPixmap pixmap(side, side);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath path;
+  path.moveTo(2.5, 10.5);
+  path.lineTo(8, 16);
+  path.lineTo(17.5, 4);
+  QPen pen(colour, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  painter.setPen(pen);
+  painter.drawPath(path);
+  return pixmap;
+}
+
+QIcon OkGlyph() {
+  QIcon icon;
+  icon.addPixmap(CheckMark(QColor(0, 128, 0)), QIcon::Normal);
+  icon.addPixmap(CheckMark(QColor(128, 128, 128)), QIcon::Disabled);
+  return icon;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption,
+                        const QRect &geometry, const QFont &font) {
+  auto *button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(geometry);
+  button->setFont(font);
+  // A focused push button takes Enter for itself, as on the original desktop.
+  button->setAutoDefault(true);
+  return button;
+}
+
+QRadioButton *MakeRadio(QWidget *parent, const char *name, const QRect &geometry) {
+  auto *radio = new QRadioButton(parent);
+  radio->setObjectName(QLatin1String(name));
+  radio->setGeometry(geometry);
+  return radio;
+}
+
+TAutoSizeLabel *MakeLabel(QWidget *parent, const char *name, const QRect &geometry,
+                          const QFont &font) {
+  auto *label = new TAutoSizeLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(geometry);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+} // namespace
+
+TFormPrincipal::TFormPrincipal(QWidget *parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("FormPrincipal"));
+  CreateControls();
+  CreateMenu();
+  ConnectHandlers();
+  resize(OuterWidth, HeightWithKeypad);
+  FormCreate();
+}
+
+TFormPrincipal::~TFormPrincipal() {
+  if (FormPrincipal == this)
+    FormPrincipal = nullptr;
+}
+
+void TFormPrincipal::CreateControls() {
+  const QFont digitFont = PixelFont(32);
+  const QFont captionFont = PixelFont(24, true);
+
+  ClientArea = new QWidget(this);
+  ClientArea->setObjectName(QStringLiteral("ClientArea"));
+  ClientArea->setFont(PixelFont(11));
+  setCentralWidget(ClientArea);
+  // Only the background panel follows the client area when the window is
+  // resized; every other control keeps its place.
+  ClientArea->installEventFilter(this);
+
+  Panel2 = new QFrame(ClientArea);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel2->setGeometry(0, 0, 784, 430);
+
+  LabelPreguntes = MakeLabel(Panel2, "LabelPreguntes", QRect(232, 8, 135, 29), PixelFont(24));
+  LabelCorrectes = MakeLabel(Panel2, "LabelCorrectes", QRect(520, 8, 136, 29), PixelFont(24));
+  LabelOperacio = MakeLabel(Panel2, "LabelOperacio", QRect(264, 72, 9, 37), digitFont);
+  QPalette blue = LabelOperacio->palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  LabelOperacio->setPalette(blue);
+
+  MemoCarpeta = new QPlainTextEdit(ClientArea);
+  MemoCarpeta->setObjectName(QStringLiteral("MemoCarpeta"));
+  MemoCarpeta->setGeometry(416, 72, 369, 225);
+  MemoCarpeta->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoCarpeta->setVisible(false);
+
+  EditResultat = new QLineEdit(ClientArea);
+  EditResultat->setObjectName(QStringLiteral("EditResultat"));
+  EditResultat->setGeometry(264, 128, 145, 45);
+  EditResultat->setFont(digitFont);
+
+  Button0 = MakeButton(ClientArea, "Button0", QStringLiteral("0"), {160, 272, 83, 41}, digitFont);
+  Button1 = MakeButton(ClientArea, "Button1", QStringLiteral("1"), {264, 272, 89, 41}, digitFont);
+  Button2 = MakeButton(ClientArea, "Button2", QStringLiteral("2"), {376, 272, 89, 41}, digitFont);
+  Button4 = MakeButton(ClientArea, "Button4", QStringLiteral("4"), {600, 272, 89, 41}, digitFont);
+  Button5 = MakeButton(ClientArea, "Button5", QStringLiteral("5"), {160, 328, 81, 41}, digitFont);
+  Button6 = MakeButton(ClientArea, "Button6", QStringLiteral("6"), {264, 328, 89, 41}, digitFont);
+  Button7 = MakeButton(ClientArea, "Button7", QStringLiteral("7"), {376, 328, 89, 41}, digitFont);
+  Button8 = MakeButton(ClientArea, "Button8", QStringLiteral("8"), {488, 328, 89, 41}, digitFont);
+  Button9 = MakeButton(ClientArea, "Button9", QStringLiteral("9"), {600, 328, 89, 41}, digitFont);
+  Button3 = MakeButton(ClientArea, "Button3", QStringLiteral("3"), {488, 272, 89, 41}, digitFont);
+  ButtonEsborrar =
+      MakeButton(ClientArea, "ButtonEsborrar", QString(), {160, 384, 161, 41}, captionFont);
+
+  Panel1 = new QFrame(ClientArea);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setGeometry(8, 8, 209, 249);
+
+  RadioButtonTS1X = MakeRadio(Panel1, "RadioButtonTS1X", {8, 8, 177, 17});
+  RadioButtonTM1X = MakeRadio(Panel1, "RadioButtonTM1X", {8, 56, 177, 17});
+  RadioButtonSE1X = MakeRadio(Panel1, "RadioButtonSE1X", {8, 104, 193, 17});
+  RadioButtonME1X = MakeRadio(Panel1, "RadioButtonME1X", {8, 128, 185, 17});
+  RadioButtonSE2X = MakeRadio(Panel1, "RadioButtonSE2X", {8, 200, 193, 17});
+  RadioButtonME2X = MakeRadio(Panel1, "RadioButtonME2X", {8, 224, 185, 17});
+  RadioButtonS3E1X = MakeRadio(Panel1, "RadioButtonS3E1X", {8, 152, 193, 17});
+  RadioButtonM3E1X = MakeRadio(Panel1, "RadioButtonM3E1X", {8, 176, 185, 17});
+  RadioButtonTD1X = MakeRadio(Panel1, "RadioButtonTD1X", {8, 80, 137, 17});
+  RadioButtonTR1X = MakeRadio(Panel1, "RadioButtonTR1X", {8, 32, 145, 17});
+  RadioButtonTM1X->setChecked(true);
+
+  ButtonNou = MakeButton(ClientArea, "ButtonNou", QString(), {448, 192, 193, 41}, captionFont);
+  ButtonMenys =
+      MakeButton(ClientArea, "ButtonMenys", QStringLiteral("-"), {48, 272, 89, 41}, digitFont);
+  BitBtnDAcord =
+      MakeButton(ClientArea, "BitBtnDAcord", QString(), {264, 192, 145, 41}, captionFont);
+  BitBtnDAcord->setIcon(OkGlyph());
+  BitBtnDAcord->setIconSize(QSize(20, 20));
+  BitBtnDAcord->setDefault(true);
+
+  // Tab order among the window's controls, then inside the exercise panel.
+  QWidget *const order[] = {EditResultat,    Button0,         Button1,          Button2,
+                            Button4,         Button5,         Button6,          Button7,
+                            Button8,         Button9,         Button3,          ButtonEsborrar,
+                            RadioButtonTS1X, RadioButtonTM1X, RadioButtonSE1X,  RadioButtonME1X,
+                            RadioButtonSE2X, RadioButtonME2X, RadioButtonS3E1X, RadioButtonM3E1X,
+                            RadioButtonTD1X, RadioButtonTR1X, ButtonNou,        ButtonMenys,
+                            BitBtnDAcord,    MemoCarpeta};
+  for (std::size_t i = 1; i < std::size(order); ++i)
+    setTabOrder(order[i - 1], order[i]);
+
+  // The answer field comes first in the tab order, so it holds the focus when
+  // the window opens.
+  EditResultat->setFocus();
+}
+
+void TFormPrincipal::CreateMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+  MenuSortir = MainMenu1->addAction(QString());
+  MenuSortir->setObjectName(QStringLiteral("MenuSortir"));
+
+  MenuOpcions = MainMenu1->addMenu(QString());
+  MenuOpcions->setObjectName(QStringLiteral("MenuOpcions"));
+  MenuLlengua = MenuOpcions->addMenu(QString());
+  MenuLlengua->setObjectName(QStringLiteral("MenuLlengua"));
+  MenuCatala = MenuLlengua->addAction(QStringLiteral("Català"));
+  MenuCatala->setObjectName(QStringLiteral("MenuCatala"));
+  MenuCatala->setCheckable(true);
+  MenuCatala->setChecked(true);
+  MenuCastella = MenuLlengua->addAction(QStringLiteral("Castellano"));
+  MenuCastella->setObjectName(QStringLiteral("MenuCastella"));
+  MenuCastella->setCheckable(true);
+
+  MenuVeureElsBotonsNumerics = MenuOpcions->addAction(QString());
+  MenuVeureElsBotonsNumerics->setObjectName(QStringLiteral("MenuVeureElsBotonsNumerics"));
+  MenuVeureElsBotonsNumerics->setCheckable(true);
+  MenuVeureElsBotonsNumerics->setChecked(true);
+  MenuLlegirResultatAmbElProgramaVocari = MenuOpcions->addAction(QString());
+  MenuLlegirResultatAmbElProgramaVocari->setObjectName(
+      QStringLiteral("MenuLlegirResultatAmbElProgramaVocari"));
+  MenuLlegirResultatAmbElProgramaVocari->setCheckable(true);
+  N1 = MenuOpcions->addSeparator();
+  N1->setObjectName(QStringLiteral("N1"));
+  MenuIniciarDeNou = MenuOpcions->addAction(QString());
+  MenuIniciarDeNou->setObjectName(QStringLiteral("MenuIniciarDeNou"));
+
+  MenuCopiarALaCarpeta = MainMenu1->addAction(QString());
+  MenuCopiarALaCarpeta->setObjectName(QStringLiteral("MenuCopiarALaCarpeta"));
+  MenuParlantDe = MainMenu1->addAction(QString());
+  MenuParlantDe->setObjectName(QStringLiteral("MenuParlantDe"));
+}
+
+void TFormPrincipal::ConnectHandlers() {
+  using Handler = void (TFormPrincipal::*)();
+
+  // The handlers own the check marks (they invert or set them), so the tick
+  // that the menu flips by itself on a click is put back before they run.
+  const auto menuItem = [this](QAction *item, Handler handler) {
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+      if (item->isCheckable())
+        item->setChecked(!item->isChecked());
+      (this->*handler)();
+    });
+  };
+  menuItem(MenuSortir, &TFormPrincipal::MenuSortirClick);
+  menuItem(MenuCatala, &TFormPrincipal::MenuCatalaClick);
+  menuItem(MenuCastella, &TFormPrincipal::MenuCastellaClick);
+  menuItem(MenuVeureElsBotonsNumerics, &TFormPrincipal::MenuVeureElsBotonsNumericsClick);
+  menuItem(MenuLlegirResultatAmbElProgramaVocari,
+           &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick);
+  menuItem(MenuIniciarDeNou, &TFormPrincipal::MenuIniciarDeNouClick);
+  menuItem(MenuCopiarALaCarpeta, &TFormPrincipal::MenuCopiarALaCarpetaClick);
+  menuItem(MenuParlantDe, &TFormPrincipal::MenuParlantDeClick);
+
+  const std::pair<QPushButton *, Handler> buttons[] = {
+      {Button0, &TFormPrincipal::Button0Click},
+      {Button1, &TFormPrincipal::Button1Click},
+      {Button2, &TFormPrincipal::Button2Click},
+      {Button3, &TFormPrincipal::Button3Click},
+      {Button4, &TFormPrincipal::Button4Click},
+      {Button5, &TFormPrincipal::Button5Click},
+      {Button6, &TFormPrincipal::Button6Click},
+      {Button7, &TFormPrincipal::Button7Click},
+      {Button8, &TFormPrincipal::Button8Click},
+      {Button9, &TFormPrincipal::Button9Click},
+      {ButtonEsborrar, &TFormPrincipal::ButtonEsborrarClick},
+      {ButtonMenys, &TFormPrincipal::ButtonMenysClick},
+      {ButtonNou, &TFormPrincipal::ButtonNouClick},
+      {BitBtnDAcord, &TFormPrincipal::BitBtnDAcordClick},
+  };
+  for (const auto &[button, handler] : buttons)
+    connect(button, &QPushButton::clicked, this, handler);
+
+  // A radio button's handler runs only when it becomes selected: choosing the
+  // exercise already selected runs nothing.
+  const std::pair<QRadioButton *, Handler> radios[] = {
+      {RadioButtonTS1X, &TFormPrincipal::RadioButtonTS1XClick},
+      {RadioButtonTR1X, &TFormPrincipal::RadioButtonTR1XClick},
+      {RadioButtonTM1X, &TFormPrincipal::RadioButtonTM1XClick},
+      {RadioButtonTD1X, &TFormPrincipal::RadioButtonTD1XClick},
+      {RadioButtonSE1X, &TFormPrincipal::RadioButtonSE1XClick},
+      {RadioButtonS3E1X, &TFormPrincipal::RadioButtonS3E1XClick},
+      {RadioButtonME1X, &TFormPrincipal::RadioButtonME1XClick},
+      {RadioButtonM3E1X, &TFormPrincipal::RadioButtonM3E1XClick},
+      {RadioButtonSE2X, &TFormPrincipal::RadioButtonSE2XClick},
+      {RadioButtonME2X, &TFormPrincipal::RadioButtonME2XClick},
+  };
+  for (const auto &[radio, handler] : radios)
+    connect(radio, &QRadioButton::toggled, this, [this, handler](bool selected) {
+      if (selected)
+        (this->*handler)();
+    });
+}
+
+// ---- Creation and closing. ----
+
+void TFormPrincipal::FormCreate() {
+  QuestionCount = 0;
+  CorrectCount = 0;
+  CheckDelay = 1500;
+  SolutionDelay = 4000;
+  Random.SeedFromClock();
+  EditResultat->clear();
+  // The keypad is laid out shown; this first toggle hides it.
+  MenuVeureElsBotonsNumericsClick();
+  if (ReadSetting("BOTONS", "NO") == "SI")
+    MenuVeureElsBotonsNumericsClick();
+  if (ReadSetting("LLEGIR", "NO") == "SI")
+    MenuLlegirResultatAmbElProgramaVocariClick();
+  if (ReadSetting("LLENGUA", "1") == "2")
+    MenuCastellaClick();
+  else
+    MenuCatalaClick();
+}
+
+void TFormPrincipal::FormClose() {
+  WriteSetting("BOTONS", MenuVeureElsBotonsNumerics->isChecked() ? "SI" : "NO");
+  WriteSetting("LLEGIR", MenuLlegirResultatAmbElProgramaVocari->isChecked() ? "SI" : "NO");
+  if (MenuCatala->isChecked())
+    WriteSetting("LLENGUA", "1");
+  else if (MenuCastella->isChecked())
+    WriteSetting("LLENGUA", "2");
+}
+
+void TFormPrincipal::closeEvent(QCloseEvent *event) {
+  FormClose();
+  QMainWindow::closeEvent(event);
+}
+
+void TFormPrincipal::MenuSortirClick() {
+  close();
+}
+
+void TFormPrincipal::MenuParlantDeClick() {
+  if (AboutBox)
+    AboutBox->exec();
+}
+
+// ---- Window size and place. ----
+
+int TFormPrincipal::OuterHeight() const {
+  return frameGeometry().height();
+}
+
+void TFormPrincipal::SetOuterHeight(int height) {
+  outerHeight_ = height;
+  ApplyOuterSize();
+}
+
+void TFormPrincipal::ApplyOuterSize() {
+  // The frame is known only once the window system has the window; before
+  // that the whole height goes to the window itself, and the first show
+  // corrects it.
+  const int frameHeight = frameGeometry().height() - geometry().height();
+  resize(width(), outerHeight_ - frameHeight);
+}
+
+void TFormPrincipal::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  if (shownBefore_ || event->spontaneous())
+    return;
+  shownBefore_ = true;
+  const int frameWidth = frameGeometry().width() - geometry().width();
+  resize(OuterWidth - frameWidth, height());
+  ApplyOuterSize();
+  // Centred on the screen with the height of this moment; never moved again.
+  if (const QScreen *where = screen()) {
+    const QRect area = where->geometry();
+    const QRect frame = frameGeometry();
+    const int left = std::max(0, (area.width() - frame.width()) / 2);
+    const int top = std::max(0, (area.height() - frame.height()) / 2);
+    move(area.left() + left, area.top() + top);
+  }
+}
+
+bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ClientArea && event->type() == QEvent::Resize)
+    Panel2->setGeometry(ClientArea->rect());
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- The default button. ----
+
+void TFormPrincipal::keyPressEvent(QKeyEvent *event) {
+  // Enter reaches the window only when the focused control did not take it:
+  // the answer field and the radio buttons pass it on, a focused push button
+  // clicks itself. A disabled "D'acord" swallows it.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (enter && modifiers == Qt::NoModifier) {
+    if (BitBtnDAcord->isVisible() && BitBtnDAcord->isEnabled())
+      BitBtnDAcord->click();
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+// ---- Keypad. ----
+
+void TFormPrincipal::FocusAnswerField() {
+  // A disabled field (while an answer is being checked) cannot take the
+  // focus; setFocus then leaves it where it is.
+  EditResultat->setFocus();
+  EditResultat->setCursorPosition(static_cast<int>(EditResultat->text().size()));
+}
+
+void TFormPrincipal::AppendDigit(char digit) {
+  EditResultat->setText(EditResultat->text() + QLatin1Char(digit));
+  FocusAnswerField();
+}
+
+void TFormPrincipal::Button0Click() {
+  AppendDigit('0');
+}
+void TFormPrincipal::Button1Click() {
+  AppendDigit('1');
+}
+void TFormPrincipal::Button2Click() {
+  AppendDigit('2');
+}
+void TFormPrincipal::Button3Click() {
+  AppendDigit('3');
+}
+void TFormPrincipal::Button4Click() {
+  AppendDigit('4');
+}
+void TFormPrincipal::Button5Click() {
+  AppendDigit('5');
+}
+void TFormPrincipal::Button6Click() {
+  AppendDigit('6');
+}
+void TFormPrincipal::Button7Click() {
+  AppendDigit('7');
+}
+void TFormPrincipal::Button8Click() {
+  AppendDigit('8');
+}
+void TFormPrincipal::Button9Click() {
+  AppendDigit('9');
+}
+
+void TFormPrincipal::ButtonEsborrarClick() {
+  EditResultat->clear();
+  FocusAnswerField();
+}
+
+void TFormPrincipal::ButtonMenysClick() {
+  // Only the first character counts: a minus further in, or behind a space,
+  // is left alone.
+  const QString text = EditResultat->text();
+  if (text.startsWith(QLatin1Char('-')))
+    EditResultat->setText(text.mid(1));
+  else
+    EditResultat->setText(QLatin1Char('-') + text);
+  FocusAnswerField();
+}
+
+bool TFormPrincipal::KeypadShown() const {
+  return MenuVeureElsBotonsNumerics->isChecked();
+}
+
+void TFormPrincipal::MenuVeureElsBotonsNumericsClick() {
+  MenuVeureElsBotonsNumerics->setChecked(!MenuVeureElsBotonsNumerics->isChecked());
+  const bool shown = KeypadShown();
+  for (QPushButton *key : {ButtonMenys, Button0, Button1, Button2, Button3, Button4, Button5,
+                           Button6, Button7, Button8, Button9, ButtonEsborrar})
+    key->setVisible(shown);
+  SetOuterHeight(shown ? HeightWithKeypad : HeightWithoutKeypad);
+}
+
+// ---- Reading option and languages. ----
+
+bool TFormPrincipal::ReadingOn() const {
+  return MenuLlegirResultatAmbElProgramaVocari->isChecked();
+}
+
+void TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick() {
+  MenuLlegirResultatAmbElProgramaVocari->setChecked(
+      !MenuLlegirResultatAmbElProgramaVocari->isChecked());
+}
+
+const Language *TFormPrincipal::CurrentLanguage() const {
+  static constexpr Language catalan = Language::Catalan;
+  static constexpr Language spanish = Language::Spanish;
+  if (MenuCatala->isChecked())
+    return &catalan;
+  if (MenuCastella->isChecked())
+    return &spanish;
+  return nullptr;
+}
+
+void TFormPrincipal::MenuCatalaClick() {
+  ApplyLanguage(Language::Catalan);
+}
+
+void TFormPrincipal::MenuCastellaClick() {
+  ApplyLanguage(Language::Spanish);
+}
+
+void TFormPrincipal::ApplyLanguage(Language language) {
+  const auto text = [language](TextKey key) { return Text(language, key); };
+
+  MenuCatala->setChecked(language == Language::Catalan);
+  MenuCastella->setChecked(language == Language::Spanish);
+
+  setWindowTitle(text(TextKey::WindowTitle));
+
+  MenuSortir->setText(text(TextKey::MenuSortir));
+  MenuOpcions->setTitle(text(TextKey::MenuOpcions));
+  MenuLlengua->setTitle(text(TextKey::MenuLlengua));
+  MenuVeureElsBotonsNumerics->setText(text(TextKey::MenuVeureElsBotonsNumerics));
+  MenuLlegirResultatAmbElProgramaVocari->setText(
+      text(TextKey::MenuLlegirResultatAmbElProgramaVocari));
+  MenuIniciarDeNou->setText(text(TextKey::MenuIniciarDeNou));
+  MenuCopiarALaCarpeta->setText(text(TextKey::MenuCopiarALaCarpeta));
+  MenuParlantDe->setText(text(TextKey::MenuParlantDe));
+
+  ButtonEsborrar->setText(text(TextKey::ButtonEsborrar));
+  BitBtnDAcord->setText(text(TextKey::BitBtnDAcord));
+  ButtonNou->setText(text(TextKey::ButtonNou));
+
+  RadioButtonTS1X->setText(text(TextKey::RadioButtonTS1X));
+  RadioButtonTR1X->setText(text(TextKey::RadioButtonTR1X));
+  RadioButtonTM1X->setText(text(TextKey::RadioButtonTM1X));
+  RadioButtonTD1X->setText(text(TextKey::RadioButtonTD1X));
+  RadioButtonSE1X->setText(text(TextKey::RadioButtonSE1X));
+  RadioButtonME1X->setText(text(TextKey::RadioButtonME1X));
+  RadioButtonS3E1X->setText(text(TextKey::RadioButtonS3E1X));
+  RadioButtonM3E1X->setText(text(TextKey::RadioButtonM3E1X));
+  RadioButtonSE2X->setText(text(TextKey::RadioButtonSE2X));
+  RadioButtonME2X->setText(text(TextKey::RadioButtonME2X));
+
+  QuestionsPrefix = text(TextKey::QuestionsPrefix);
+  CorrectPrefix = text(TextKey::CorrectPrefix);
+  RightAnswerText = text(TextKey::RightAnswerText);
+  WrongAnswerText = text(TextKey::WrongAnswerText);
+
+  WriteQuestionCount();
+  WriteCorrectCount();
+}
+
+void TFormPrincipal::WriteQuestionCount() {
+  LabelPreguntes->setText(QuestionsPrefix + QStringLiteral(": ") + QString::number(QuestionCount));
+}
+
+void TFormPrincipal::WriteCorrectCount() {
+  LabelCorrectes->setText(CorrectPrefix + QStringLiteral(": ") + QString::number(CorrectCount));
+}
+
+// ---- Activity log. ----
+
+void TFormPrincipal::AppendLogLine(const QString &line) {
+  QTextCursor end(MemoCarpeta->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(line + QLatin1Char('\n'));
+}
+
+QStringList TFormPrincipal::LogLines() const {
+  QStringList lines = MemoCarpeta->toPlainText().split(QLatin1Char('\n'));
+  // Every line ends with "\n", so the piece after the last one is empty.
+  lines.removeLast();
+  return lines;
+}
+
+// ---- Exercises and questions. ----
+
+ExerciseMode TFormPrincipal::SelectedMode() const {
+  const std::pair<const QRadioButton *, ExerciseMode> choices[] = {
+      {RadioButtonTS1X, ExerciseMode::TS1X}, {RadioButtonTR1X, ExerciseMode::TR1X},
+      {RadioButtonTM1X, ExerciseMode::TM1X}, {RadioButtonTD1X, ExerciseMode::TD1X},
+      {RadioButtonSE1X, ExerciseMode::SE1X}, {RadioButtonS3E1X, ExerciseMode::S3E1X},
+      {RadioButtonME1X, ExerciseMode::ME1X}, {RadioButtonM3E1X, ExerciseMode::M3E1X},
+      {RadioButtonSE2X, ExerciseMode::SE2X}, {RadioButtonME2X, ExerciseMode::ME2X},
+  };
+  for (const auto &[radio, mode] : choices)
+    if (radio->isChecked())
+      return mode;
+  // The panel's buttons are exclusive and one starts selected, so this is
+  // never reached.
+  return ExerciseMode::TM1X;
+}
+
+void TFormPrincipal::MakeQuestion() {
+  LabelOperacio->setText(QuestionText(SelectedMode(), Random));
+  if (ReadingOn())
+    CopyTextToClipboard(SpokenQuestion(LabelOperacio->text(), CurrentLanguage()));
+  EditResultat->setFocus();
+}
+
+void TFormPrincipal::SelectExercise(const QString &title) {
+  // The title may be ExerciseTitle itself ("Iniciar de nou").
+  const QString recorded = title;
+  QuestionCount = 0;
+  CorrectCount = 0;
+  Random.SeedFromClock();
+  WriteQuestionCount();
+  WriteCorrectCount();
+  AppendLogLine(QString());
+  AppendLogLine(TimeOfDay());
+  EditResultat->clear();
+  MakeQuestion();
+  AppendLogLine(recorded);
+  ExerciseTitle = recorded;
+}
+
+void TFormPrincipal::MenuIniciarDeNouClick() {
+  SoundAlert();
+  MemoCarpeta->clear();
+  SelectExercise(ExerciseTitle);
+}
+
+void TFormPrincipal::RadioButtonTS1XClick() {
+  SelectExercise(RadioButtonTS1X->text());
+}
+void TFormPrincipal::RadioButtonTR1XClick() {
+  SelectExercise(RadioButtonTR1X->text());
+}
+void TFormPrincipal::RadioButtonTM1XClick() {
+  SelectExercise(RadioButtonTM1X->text());
+}
+void TFormPrincipal::RadioButtonTD1XClick() {
+  SelectExercise(RadioButtonTD1X->text());
+}
+void TFormPrincipal::RadioButtonSE1XClick() {
+  SelectExercise(RadioButtonSE1X->text());
+}
+void TFormPrincipal::RadioButtonS3E1XClick() {
+  SelectExercise(RadioButtonS3E1X->text());
+}
+void TFormPrincipal::RadioButtonME1XClick() {
+  SelectExercise(RadioButtonME1X->text());
+}
+void TFormPrincipal::RadioButtonM3E1XClick() {
+  SelectExercise(RadioButtonM3E1X->text());
+}
+void TFormPrincipal::RadioButtonSE2XClick() {
+  SelectExercise(RadioButtonSE2X->text());
+}
+void TFormPrincipal::RadioButtonME2XClick() {
+  SelectExercise(RadioButtonME2X->text());
+}

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: exercise choices, counters, question, answer field, the
+// on-screen keypad and the menu, plus the drill state the window carries.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+#include "Exercises.h"
+#include "Questions.h"
+#include "SpokenForm.h"
+
+class QAction;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// A label that fits its size to its text whenever the text is set, so it
+// grows to the right and down from its top-left corner.
+class TAutoSizeLabel : public QLabel {
+  Q_OBJECT
+public:
+  using QLabel::QLabel;
+  // Hides QLabel::setText on purpose: every caller goes through the
+  // window's TAutoSizeLabel members.
+  void setText(const QString &text);
+};
+
+class TFormPrincipal : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TFormPrincipal(QWidget *parent = nullptr);
+  ~TFormPrincipal() override;
+
+  // ---- Controls, in the order they are created (later ones lie above). ----
+  // The client area below the menu bar; every control is placed in it.
+  QWidget *ClientArea = nullptr;
+  QFrame *Panel2 = nullptr;
+  TAutoSizeLabel *LabelPreguntes = nullptr;
+  TAutoSizeLabel *LabelCorrectes = nullptr;
+  TAutoSizeLabel *LabelOperacio = nullptr;
+  QPlainTextEdit *MemoCarpeta = nullptr;
+  QLineEdit *EditResultat = nullptr;
+  QPushButton *Button0 = nullptr;
+  QPushButton *Button1 = nullptr;
+  QPushButton *Button2 = nullptr;
+  QPushButton *Button4 = nullptr;
+  QPushButton *Button5 = nullptr;
+  QPushButton *Button6 = nullptr;
+  QPushButton *Button7 = nullptr;
+  QPushButton *Button8 = nullptr;
+  QPushButton *Button9 = nullptr;
+  QPushButton *Button3 = nullptr;
+  QPushButton *ButtonEsborrar = nullptr;
+  QFrame *Panel1 = nullptr;
+  QRadioButton *RadioButtonTS1X = nullptr;
+  QRadioButton *RadioButtonTM1X = nullptr;
+  QRadioButton *RadioButtonSE1X = nullptr;
+  QRadioButton *RadioButtonME1X = nullptr;
+  QRadioButton *RadioButtonSE2X = nullptr;
+  QRadioButton *RadioButtonME2X = nullptr;
+  QRadioButton *RadioButtonS3E1X = nullptr;
+  QRadioButton *RadioButtonM3E1X = nullptr;
+  QRadioButton *RadioButtonTD1X = nullptr;
+  QRadioButton *RadioButtonTR1X = nullptr;
+  QPushButton *ButtonNou = nullptr;
+  QPushButton *ButtonMenys = nullptr;
+  QPushButton *BitBtnDAcord = nullptr;
+
+  // ---- Menu. ----
+  QMenuBar *MainMenu1 = nullptr;
+  QAction *MenuSortir = nullptr;
+  QMenu *MenuOpcions = nullptr;
+  QMenu *MenuLlengua = nullptr;
+  QAction *MenuCatala = nullptr;
+  QAction *MenuCastella = nullptr;
+  QAction *MenuVeureElsBotonsNumerics = nullptr;
+  QAction *MenuLlegirResultatAmbElProgramaVocari = nullptr;
+  QAction *N1 = nullptr;
+  QAction *MenuIniciarDeNou = nullptr;
+  QAction *MenuCopiarALaCarpeta = nullptr;
+  QAction *MenuParlantDe = nullptr;
+
+  // ---- Drill state. ----
+  std::int32_t QuestionCount = 0;
+  std::int32_t CorrectCount = 0;
+  QString QuestionsPrefix;
+  QString CorrectPrefix;
+  QString RightAnswerText;
+  QString WrongAnswerText;
+  QString ExerciseTitle;
+  // Milliseconds; tests shorten them.
+  std::int32_t CheckDelay = 1500;
+  std::int32_t SolutionDelay = 4000;
+
+  // The program's one generator of questions. Tests give it a fixed seed.
+  TQuestionRandom Random;
+
+  // Outer heights with the keypad hidden and shown, and the outer width.
+  static constexpr int HeightWithoutKeypad = 318;
+  static constexpr int HeightWithKeypad = 488;
+  static constexpr int OuterWidth = 800;
+
+  // ---- Drill operations. ----
+  void SelectExercise(const QString &title);
+  void MakeQuestion();
+  // The exercise whose radio button is selected.
+  ExerciseMode SelectedMode() const;
+  // The interface language, from the ticks of the language items; null when
+  // neither is ticked.
+  const Language *CurrentLanguage() const;
+  bool ReadingOn() const;
+  bool KeypadShown() const;
+  // The activity log lives in MemoCarpeta as its lines, each ended by "\n"
+  // (so an empty line is "\n" and an empty log is ""). AppendLogLine keeps
+  // that form; LogLines gives the lines back.
+  void AppendLogLine(const QString &line);
+  QStringList LogLines() const;
+  // Rewrites a counter label from its prefix and count.
+  void WriteQuestionCount();
+  void WriteCorrectCount();
+
+  // The window's outer (frame) height as the window system reports it.
+  int OuterHeight() const;
+  // Sets the outer height, frame included, keeping width and position.
+  void SetOuterHeight(int height);
+
+  // ---- Keypad. ----
+  void FocusAnswerField();
+
+public slots:
+  void FormCreate();
+  void FormClose();
+
+  void MenuSortirClick();
+  void MenuCatalaClick();
+  void MenuCastellaClick();
+  void MenuVeureElsBotonsNumericsClick();
+  void MenuLlegirResultatAmbElProgramaVocariClick();
+  void MenuIniciarDeNouClick();
+  void MenuCopiarALaCarpetaClick();
+  void MenuParlantDeClick();
+
+  void Button0Click();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+  void Button6Click();
+  void Button7Click();
+  void Button8Click();
+  void Button9Click();
+  void ButtonEsborrarClick();
+  void ButtonMenysClick();
+
+  void RadioButtonTS1XClick();
+  void RadioButtonTR1XClick();
+  void RadioButtonTM1XClick();
+  void RadioButtonTD1XClick();
+  void RadioButtonSE1XClick();
+  void RadioButtonS3E1XClick();
+  void RadioButtonME1XClick();
+  void RadioButtonM3E1XClick();
+  void RadioButtonSE2XClick();
+  void RadioButtonME2XClick();
+
+  void BitBtnDAcordClick();
+  void ButtonNouClick();
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void CreateControls();
+  void CreateMenu();
+  void ConnectHandlers();
+  void ApplyLanguage(Language language);
+  void AppendDigit(char digit);
+  void ApplyOuterSize();
+
+  int outerHeight_ = HeightWithKeypad;
+  bool shownBefore_ = false;
+};
+
+extern TFormPrincipal *FormPrincipal;

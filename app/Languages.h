@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The interface texts of the main window, one table per language.
+#pragma once
+
+#include <QString>
+
+#include "SpokenForm.h"
+
+enum class TextKey {
+  WindowTitle,
+  MenuSortir,
+  MenuOpcions,
+  MenuLlengua,
+  MenuVeureElsBotonsNumerics,
+  MenuLlegirResultatAmbElProgramaVocari,
+  MenuIniciarDeNou,
+  MenuCopiarALaCarpeta,
+  MenuParlantDe,
+  ButtonEsborrar,
+  BitBtnDAcord,
+  ButtonNou,
+  RadioButtonTS1X,
+  RadioButtonTR1X,
+  RadioButtonTM1X,
+  RadioButtonTD1X,
+  RadioButtonSE1X,
+  RadioButtonME1X,
+  RadioButtonS3E1X,
+  RadioButtonM3E1X,
+  RadioButtonSE2X,
+  RadioButtonME2X,
+  QuestionsPrefix,
+  CorrectPrefix,
+  RightAnswerText,
+  WrongAnswerText,
+  Count
+};
+
+QString Text(Language language, TextKey key);
