@@ -1,0 +1,484 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Expression analysis: the typed text is rewritten into a normal form in a
+// few passes, checked, and cut into tokens in the token tables.
+//
+// The passes that rewrite the text (constants, names, blanks, implied
+// products) are applied by copying from one fixed buffer into the other. A
+// rewrite only ever changes text at or after the position being scanned, so
+// reading ahead in the untouched input sees exactly what an in-place rewrite
+// would see, and text a rule inserts never starts another rule.
+#include "CalcInternal.h"
+
+#include <array>
+
+namespace calc {
+namespace {
+
+enum CharClass : std::uint8_t {
+  Digit = 1,
+  Point = 2,
+  Operator = 4,
+  VariableLetter = 8,
+  NameLetter = 16,
+  Opening = 32,
+  Closing = 64,
+};
+
+constexpr std::array<std::uint8_t, 256> Classes = [] {
+  std::array<std::uint8_t, 256> classes{};
+  for (char c = '0'; c <= '9'; ++c)
+    classes[std::uint8_t(c)] = Digit;
+  classes['.'] = Point;
+  for (char c : {'+', '-', '*', '/', '^'})
+    classes[std::uint8_t(c)] = Operator;
+  // Y, Z, U and V are refused early but still count as variable letters.
+  for (char c : {'X', 'Y', 'Z', 'U', 'V'})
+    classes[std::uint8_t(c)] = VariableLetter;
+  for (char c : {'S', 'C', 'T', 'A', 'L'})
+    classes[std::uint8_t(c)] = NameLetter;
+  classes['('] = Opening;
+  classes[')'] = Closing;
+  return classes;
+}();
+
+inline bool Is(char c, std::uint8_t classes) {
+  return (Classes[std::uint8_t(c)] & classes) != 0;
+}
+
+// The rewrites can make the text much longer than the 202 characters it starts
+// with: every "P" becomes 8 characters and every implied product adds one.
+// 202 characters grow to at most 8 * 303 before the products, twice that after.
+constexpr int WorkingCapacity = 2 * 8 * 303 + 16;
+
+struct WorkingText {
+  char chars[WorkingCapacity];
+  int length;
+
+  void Append(char c) { chars[length++] = c; }
+  void Append(std::string_view s) {
+    for (char c : s)
+      chars[length++] = c;
+  }
+  // True when the characters from pos on begin with s (the end is never matched).
+  bool HasAt(int pos, std::string_view s) const {
+    if (pos + int(s.size()) > length)
+      return false;
+    for (std::size_t i = 0; i < s.size(); ++i)
+      if (chars[pos + int(i)] != s[i])
+        return false;
+    return true;
+  }
+};
+
+WorkingText TextA;
+WorkingText TextB;
+
+constexpr std::string_view PiText = "3.141593";
+constexpr std::string_view EText = "2.718282";
+
+bool IsReservedLetter(char c) {
+  switch (c) {
+  case 'Y':
+  case 'Z':
+  case 'U':
+  case 'V':
+  case 'y':
+  case 'z':
+  case 'u':
+  case 'v':
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Rule: Y, Z, U and V are kept for variables this calculator does not offer;
+// a text holding one of them, in either case, anywhere, is refused.
+bool HoldsReservedLetter(std::string_view text) {
+  for (char c : text)
+    if (IsReservedLetter(c))
+      return true;
+  return false;
+}
+
+// Rule: the working text is "(" + the text with a-z in capitals + ")"; every
+// other byte, accented letters included, stays as it is.
+void WrapInCapitals(std::string_view text, WorkingText &out) {
+  out.length = 0;
+  out.Append('(');
+  for (char c : text)
+    out.Append(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
+  out.Append(')');
+}
+
+// Rule: a digit directly followed by "P" or "N" gets a "*" after it. Blanks
+// are still there, so "2 PI" gets none.
+void InsertProductsBeforeConstants(const WorkingText &in, WorkingText &out) {
+  out.length = 0;
+  for (int i = 0; i < in.length; ++i) {
+    out.Append(in.chars[i]);
+    if (Is(in.chars[i], Digit) && i + 1 < in.length &&
+        (in.chars[i + 1] == 'P' || in.chars[i + 1] == 'N'))
+      out.Append('*');
+  }
+}
+
+// Rule, at each position the first that matches: "EXP(" -> "ALN(", "PI" -> pi,
+// "P" -> pi, "NE" -> e, a blank goes, "SEN(" -> "SIN(", "ASE(" -> "ASI(",
+// "SEG(" -> "SIG(", "," and "'" -> ".". Blanks go only as the scan reaches
+// them, so "SEN (" is not an alias yet when its "S" is looked at.
+void RewriteConstantsAndAliases(const WorkingText &in, WorkingText &out) {
+  out.length = 0;
+  for (int i = 0; i < in.length;) {
+    const char c = in.chars[i];
+    if (c == 'E' && in.HasAt(i, "EXP(")) {
+      out.Append("ALN(");
+      i += 4;
+    } else if (c == 'P') {
+      out.Append(PiText);
+      i += in.HasAt(i, "PI") ? 2 : 1;
+    } else if (c == 'N' && in.HasAt(i, "NE")) {
+      out.Append(EText);
+      i += 2;
+    } else if (c == ' ') {
+      i += 1;
+    } else if (c == 'S' && in.HasAt(i, "SEN(")) {
+      out.Append("SIN(");
+      i += 4;
+    } else if (c == 'A' && in.HasAt(i, "ASE(")) {
+      out.Append("ASI(");
+      i += 4;
+    } else if (c == 'S' && in.HasAt(i, "SEG(")) {
+      out.Append("SIG(");
+      i += 4;
+    } else if (c == ',' || c == '\'') {
+      out.Append('.');
+      i += 1;
+    } else {
+      out.Append(c);
+      i += 1;
+    }
+  }
+}
+
+// Rule: a "*" goes after a digit followed by "(", a variable letter or a name
+// letter, and after a variable letter followed by "(" or a name letter.
+void InsertImpliedProducts(const WorkingText &in, WorkingText &out) {
+  out.length = 0;
+  for (int i = 0; i < in.length; ++i) {
+    const char c = in.chars[i];
+    out.Append(c);
+    if (i + 1 >= in.length)
+      continue;
+    const char next = in.chars[i + 1];
+    if ((Is(c, Digit) && Is(next, Opening | VariableLetter | NameLetter)) ||
+        (Is(c, VariableLetter) && Is(next, Opening | NameLetter)))
+      out.Append('*');
+  }
+}
+
+// Rule: each character but the outer parentheses is checked against the one
+// before it (the table below); a point must be the only one of its run of
+// digits and points and must touch a digit.
+std::int32_t CheckNeighbours(const WorkingText &text) {
+  int PointCount = 0;
+  for (int pos = 1; pos < text.length - 1; ++pos) {
+    const char before = text.chars[pos - 1];
+    const char at = text.chars[pos];
+    if ((Is(before, Operator) && Is(at, Operator | Closing)) ||
+        (before == '(' && (at == '*' || at == '/' || at == '^' || at == ')')) ||
+        (Is(before, VariableLetter) && Is(at, VariableLetter | Digit | Point)) ||
+        (Is(before, Digit | Point | VariableLetter) &&
+         Is(at, VariableLetter | Opening | NameLetter)) ||
+        (Is(before, Closing) && Is(at, Digit | Point | VariableLetter | NameLetter)))
+      return MisplacedCharacter;
+    if (at == '.') {
+      ++PointCount;
+      if (PointCount >= 2 || !(Is(before, Digit) || Is(text.chars[pos + 1], Digit)))
+        return MisplacedCharacter;
+    } else if (!Is(at, Digit)) {
+      PointCount = 0;
+    }
+  }
+  return AnalysisOk;
+}
+
+// Adds one entry to the token tables; false when all 200 are taken.
+bool AddToken() {
+  if (TokenCount >= TableEntries)
+    return false;
+  ++TokenCount;
+  if (TokenCount > TokenEntriesUsed)
+    TokenEntriesUsed = TokenCount;
+  return true;
+}
+
+bool StoreToken(Text3 text) {
+  if (!AddToken())
+    return false;
+  TokenTexts[TokenCount] = text;
+  return true;
+}
+
+constexpr long double PowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                       1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                       1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+
+// Digits with at most one point, which may stand first or last. At most 19
+// characters, so the digits form an integer below 10^19 that the extended
+// significand holds exactly, and its power of ten is exact too: one division
+// gives the correctly rounded extended value, locale or not.
+bool ConvertNumber(std::string_view digits, long double &value) {
+  std::uint64_t whole = 0;
+  int decimals = 0;
+  int digitCount = 0;
+  bool pointSeen = false;
+  for (char c : digits) {
+    if (Is(c, Digit)) {
+      whole = whole * 10 + std::uint64_t(c - '0');
+      ++digitCount;
+      decimals += pointSeen;
+    } else if (c == '.' && !pointSeen) {
+      pointSeen = true;
+    } else {
+      return false;
+    }
+  }
+  if (digitCount == 0 || digitCount > 19)
+    return false;
+  value = decimals == 0 ? static_cast<long double>(whole)
+                        : static_cast<long double>(whole) / PowersOfTen[decimals];
+  return true;
+}
+
+// The tokeniser's place in the working text: the text still to read starts at
+// start; ScanPos counts from 1 within it, so the pending number is the
+// ScanPos - 1 characters before it.
+struct Scanner {
+  const WorkingText &text;
+  int start = 0;
+  int ScanPos = 1;
+  int ParenDepth = 0;
+
+  char At(int offset = 0) const { return text.chars[start + ScanPos - 1 + offset]; }
+  int Remaining() const { return text.length - (start + ScanPos - 1); }
+  void CutThrough(int count) {
+    start += count;
+    ScanPos = 1;
+  }
+};
+
+// Rule: the characters before ScanPos, if any, are a number: stored as the next
+// token (its text stays empty) once it has fewer than 20 characters and
+// converts.
+std::int32_t CommitPendingNumber(const Scanner &scan) {
+  if (scan.ScanPos == 1)
+    return AnalysisOk;
+  if (!AddToken())
+    return ExpressionTooLong;
+  const int length = scan.ScanPos - 1;
+  if (length >= 20)
+    return NumberTooLong;
+  long double value;
+  if (!ConvertNumber(std::string_view(scan.text.chars + scan.start, std::size_t(length)), value))
+    return NumberUnreadable;
+  TokenValues[TokenCount] = ToReal6(value);
+  return AnalysisOk;
+}
+
+// Rule: the pending number, then the function's three-letter token; the text
+// is cut through the name's third letter, leaving its "(" to be read next.
+std::int32_t CommitFunctionToken(Scanner &scan, Text3 name) {
+  if (const std::int32_t code = CommitPendingNumber(scan))
+    return code;
+  if (!StoreToken(name))
+    return ExpressionTooLong;
+  scan.CutThrough(scan.ScanPos + 2);
+  return AnalysisOk;
+}
+
+struct FunctionName {
+  Text3 pattern; // four characters: the name and its "("
+  Text3 token;
+};
+
+constexpr std::uint32_t Pack4(const char (&s)[5]) {
+  return std::uint32_t(std::uint8_t(s[0])) | std::uint32_t(std::uint8_t(s[1])) << 8 |
+         std::uint32_t(std::uint8_t(s[2])) << 16 | std::uint32_t(std::uint8_t(s[3])) << 24;
+}
+
+constexpr FunctionName FunctionNames[] = {
+    {Pack4("SIN("), MakeText("SIN")}, {Pack4("SIG("), MakeText("SIG")},
+    {Pack4("ASI("), MakeText("ASI")}, {Pack4("ASG("), MakeText("ASG")},
+    {Pack4("COS("), MakeText("COS")}, {Pack4("COG("), MakeText("COG")},
+    {Pack4("ACO("), MakeText("ACO")}, {Pack4("ACG("), MakeText("ACG")},
+    {Pack4("TAN("), MakeText("TAN")}, {Pack4("TAG("), MakeText("TAG")},
+    {Pack4("ATA("), MakeText("ATA")}, {Pack4("ATG("), MakeText("ATG")},
+    {Pack4("ABS("), MakeText("ABS")}, {Pack4("LOG("), MakeText("LOG")},
+    {Pack4("ALO("), MakeText("ALO")}, {Pack4("ALN("), MakeText("EXP")},
+};
+
+// Rule: a name letter must begin one of the sixteen names followed by "(", or
+// "LN(" (stored as "LNE"); anything else is an unknown name.
+std::int32_t ReadFunctionName(Scanner &scan) {
+  if (scan.Remaining() >= 4) {
+    const std::uint32_t four = Pack4({scan.At(0), scan.At(1), scan.At(2), scan.At(3), 0});
+    for (const FunctionName &name : FunctionNames)
+      if (name.pattern == four)
+        return CommitFunctionToken(scan, name.token);
+  }
+  if (scan.At() == 'L' && scan.Remaining() >= 3 && scan.At(1) == 'N' && scan.At(2) == '(') {
+    if (const std::int32_t code = CommitPendingNumber(scan))
+      return code;
+    if (!StoreToken(MakeText("LNE")))
+      return ExpressionTooLong;
+    scan.CutThrough(scan.ScanPos + 1);
+    return AnalysisOk;
+  }
+  return UnknownName;
+}
+
+// Rule: digits and points gather into the pending number; a parenthesis or an
+// operator ends it and becomes a token of its own, as does a variable letter;
+// a name letter starts a function name. A ")" must close an open "(", and the
+// outermost group may only close at the very end.
+std::int32_t Tokenise(const WorkingText &text) {
+  Scanner scan{text};
+  TokenCount = 0;
+  while (scan.Remaining() > 0) {
+    const char c = scan.At();
+    const std::uint8_t kind = Classes[std::uint8_t(c)];
+    if (kind & (Digit | Point)) {
+      ++scan.ScanPos;
+    } else if (kind & (Opening | Closing | Operator)) {
+      if (c == '(') {
+        ++scan.ParenDepth;
+      } else if (c == ')') {
+        --scan.ParenDepth;
+        if (scan.ParenDepth < 0 || (scan.ParenDepth == 0 && scan.Remaining() - 1 > 1))
+          return UnopenedParenthesis;
+      }
+      if (const std::int32_t code = CommitPendingNumber(scan))
+        return code;
+      if (!StoreToken(Text3(std::uint8_t(c))))
+        return ExpressionTooLong;
+      scan.CutThrough(scan.ScanPos);
+    } else if (kind & VariableLetter) {
+      if (!StoreToken(Text3(std::uint8_t(c))))
+        return ExpressionTooLong;
+      scan.CutThrough(scan.ScanPos);
+    } else if (kind & NameLetter) {
+      if (const std::int32_t code = ReadFunctionName(scan))
+        return code;
+    } else {
+      return UnknownCharacter;
+    }
+  }
+  return scan.ParenDepth != 0 ? UnclosedParenthesis : AnalysisOk;
+}
+
+constexpr Real6 MinusOne = {{0x81, 0, 0, 0, 0, 0x80}};
+
+constexpr Text3 OpenText = MakeText("(");
+constexpr Text3 CloseText = MakeText(")");
+constexpr Text3 PlusText = MakeText("+");
+constexpr Text3 MinusText = MakeText("-");
+constexpr Text3 TimesText = MakeText("*");
+constexpr Text3 DivideText = MakeText("/");
+constexpr Text3 PowerText = MakeText("^");
+
+bool IsOperatorText(Text3 t) {
+  return t == PlusText || t == MinusText || t == TimesText || t == DivideText || t == PowerText;
+}
+
+// Rule: "+" after "(" goes; tokens after it move down one place.
+void RemovePlusSign(int j) {
+  for (int ShiftIndex = j + 1; ShiftIndex < TokenCount; ++ShiftIndex) {
+    TokenValues[ShiftIndex] = TokenValues[ShiftIndex + 1];
+    TokenTexts[ShiftIndex] = TokenTexts[ShiftIndex + 1];
+  }
+  TokenTexts[TokenCount] = 0;
+  --TokenCount;
+}
+
+// Rule: "-" after "(" becomes -1 "*": tokens from the "(" on move up one
+// place, the copied "(" becomes the number -1 and the "-" becomes "*".
+bool RewriteMinusSign(int j) {
+  if (!AddToken())
+    return false;
+  for (int ShiftIndex = TokenCount; ShiftIndex > j; --ShiftIndex) {
+    TokenValues[ShiftIndex] = TokenValues[ShiftIndex - 1];
+    TokenTexts[ShiftIndex] = TokenTexts[ShiftIndex - 1];
+  }
+  TokenValues[j + 1] = MinusOne;
+  TokenTexts[j + 1] = 0;
+  TokenTexts[j + 2] = TimesText;
+  return true;
+}
+
+// Rule, for each token j: an operator may not be followed by ")", "+", "-",
+// "*" or "/"; "(" may not be followed by "*", "/" or ")" nor follow ")"; a
+// sign after "(" is dropped ("+") or made a product with -1 ("-").
+std::int32_t CheckTokensAndSigns() {
+  for (int j = 1; j <= TokenCount;) {
+    const Text3 before = TokenTexts[j - 1];
+    const Text3 at = TokenTexts[j];
+    const Text3 after = TokenTexts[j + 1];
+    if (IsOperatorText(at) && (after == CloseText || after == PlusText || after == MinusText ||
+                               after == TimesText || after == DivideText))
+      return MisplacedCharacter;
+    if (at != OpenText) {
+      ++j;
+      continue;
+    }
+    if (after == TimesText || after == DivideText || after == CloseText || before == CloseText)
+      return MisplacedCharacter;
+    if (after == PlusText) {
+      RemovePlusSign(j);
+    } else if (after == MinusText) {
+      if (!RewriteMinusSign(j))
+        return ExpressionTooLong;
+      ++j;
+    } else {
+      ++j;
+    }
+  }
+  return AnalysisOk;
+}
+
+} // namespace
+
+// The steps run in this order and the first error ends the analysis.
+void AnalyseExpression(std::string_view text, std::int32_t &errorCode) {
+  ResetWorkTables();
+  errorCode = AnalysisOk;
+  if (HoldsReservedLetter(text)) {
+    errorCode = UnknownName;
+    return;
+  }
+  if (text.size() > 200) {
+    errorCode = ExpressionTooLong;
+    return;
+  }
+  WrapInCapitals(text, TextA);
+  InsertProductsBeforeConstants(TextA, TextB);
+  RewriteConstantsAndAliases(TextB, TextA);
+  InsertImpliedProducts(TextA, TextB);
+  const WorkingText &working = TextB;
+  if (working.length == 2) {
+    errorCode = NothingToCalculate;
+    return;
+  }
+  // Exactly 255 only: a longer text goes on.
+  if (working.length == 255) {
+    errorCode = ExpressionTooLong;
+    return;
+  }
+  if ((errorCode = CheckNeighbours(working)) != AnalysisOk)
+    return;
+  if ((errorCode = Tokenise(working)) != AnalysisOk)
+    return;
+  errorCode = CheckTokensAndSigns();
+}
+
+} // namespace calc

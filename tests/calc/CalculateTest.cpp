@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Calculate: the exact texts it answers with, byte for byte.
+#include "CalcTestSupport.h"
+#include "UnitCalcDll32.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+const std::string AnalysisError = " = ERROR D'AN\xC0LISIS";
+const std::string CalculationError = " = ERROR DE C\xC0LCUL";
+
+struct TextCase {
+  std::string expression;
+  std::string returned;
+};
+
+class CalculateTexts : public testing::TestWithParam<TextCase> {};
+
+TEST_P(CalculateTexts, ReturnThisText) {
+  const TextCase &c = GetParam();
+  EXPECT_EQ(Calculate(c.expression), c.returned) << c.expression;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CalculateTexts,
+    testing::Values(
+        TextCase{"7*8", "56"}, TextCase{"0*5", "0"}, TextCase{"2-5", "-3"},
+        TextCase{"(-9)*9", "-81"}, TextCase{"7/2", "3,5"}, TextCase{"-7/2", "-3,5"},
+        TextCase{"1/3", "0,333333"}, TextCase{"2/3", "0,666667"}, TextCase{"1/8", "0,125"},
+        TextCase{"22/7", "3,142857"}, TextCase{"10/4", "2,5"},
+        // an exact tie at the sixth decimal goes away from zero
+        TextCase{"1/128", "0,007813"}, TextCase{"-1/128", "-0,007813"}, TextCase{"2.0000001", "2"},
+        TextCase{"0.0000001", "0"}, TextCase{"-0.0000001", "-0"}, TextCase{"50000.5", "50000,5"},
+        TextCase{"200000.5", "200000"}, TextCase{"100000.9", "100000"},
+        TextCase{"-200000.5", "-200000,5"}, TextCase{"3000000000", "3000000000"},
+        TextCase{"-2000000000.5", "-2000000000,5"}, TextCase{"2000000000", "2000000000"},
+        TextCase{"-2000000000", "-2000000000"}, TextCase{"7*", "7* = ERROR D'AN\xC0LISIS"},
+        TextCase{"1/0", "1/0 = ERROR DE C\xC0LCUL"},
+        // the drill's question shapes
+        TextCase{"7 * 8", "56"}, TextCase{"12 - 5", "7"}, TextCase{"42 / 7", "6"},
+        TextCase{"(-4) - (+7)", "-11"}, TextCase{"3 - (-2) + (+9)", "14"},
+        TextCase{"(-8) * 6", "-48"}, TextCase{"(+2) * (-3) * 0", "0"},
+        TextCase{"(-57) + 38", "-19"}, TextCase{"12 * (-45)", "-540"}, TextCase{"7 + 3", "10"},
+        // no negative zero: these are 0, not -0
+        TextCase{"-0", "0"}, TextCase{"(-X)", "0"}, TextCase{"0*(-1)", "0"},
+        // the stored value of 0.0000005 lies just below the half: it is the
+        // binary value that is rounded, not the decimal text
+        TextCase{"0.0000005", "0"}, TextCase{"0.0000015", "0,000001"},
+        TextCase{"0.0000006", "0,000001"}, TextCase{"1/256", "0,003906"},
+        TextCase{"0.9999996", "1"}, TextCase{"-0.9999996", "-1"}, TextCase{"100000.5", "100000"},
+        TextCase{"99999.5", "99999,5"}, TextCase{"-100000.25", "-100000,25"},
+        // whole values beyond two thousand million take the six-decimal road
+        TextCase{"-3000000000", "-3000000000"}, TextCase{"2^63", "9223372036854775808"},
+        TextCase{"(-2)^63", "-9223372036854775808"},
+        // 10^19 is not a Real6: the nearest one lies above it and is out of range
+        TextCase{"1000000*1000000*1000000*10", "1000000*1000000*1000000*10" + CalculationError},
+        TextCase{"ASG(1)", "90"}, TextCase{"ACG(0)", "90"}, TextCase{"LOG(100)", "2"},
+        TextCase{"ALO(2)", "100"}, TextCase{"SIG(30)", "0,5"}, TextCase{"ATG(1)", "44,999995"},
+        TextCase{"(-8)^(1/3)", "-2"}, TextCase{"2*PI", "6,283186"},
+        // the angle is rounded to Real6 before its tangent is taken
+        TextCase{"TAG(90)", "-5773497,195786"},
+        // the expression comes back as it was typed
+        TextCase{"sen (30)", "sen (30)" + AnalysisError},
+        TextCase{" ln(0) ", " ln(0) " + CalculationError}, TextCase{"", AnalysisError},
+        TextCase{std::string("7\0", 2), std::string("7\0", 2) + AnalysisError},
+        TextCase{"\xE9\x80\xFF", "\xE9\x80\xFF" + AnalysisError}));
+
+TEST(Calculate, CutsTheAnswerAt255Bytes) {
+  const std::string long236(236, '+');
+  EXPECT_EQ(Calculate(long236), long236 + AnalysisError);
+  EXPECT_EQ(Calculate(long236 + "+"), (long236 + "+" + AnalysisError).substr(0, 255));
+  const std::string huge(100000, '1');
+  EXPECT_EQ(Calculate(huge), huge.substr(0, 255));
+  // the error words are cut wherever 255 falls, the accented byte included
+  EXPECT_EQ(Calculate(std::string(241, '1')), std::string(241, '1') + " = ERROR D'AN\xC0");
+  EXPECT_EQ(Calculate(std::string(246, '1') + std::string(1, '\0')).size(), 255u);
+}
+
+TEST(Calculate, ForgetsTheCallBefore) {
+  EXPECT_EQ(Calculate("(1+2)*(3/0)"), "(1+2)*(3/0)" + CalculationError);
+  EXPECT_EQ(Calculate("1+2+3+4+5+6+7+8+9"), "45");
+  EXPECT_EQ(Calculate("2)+(3"), "2)+(3" + AnalysisError);
+  EXPECT_EQ(Calculate("5"), "5");
+}
+
+TEST(Calculate, IgnoresTheLocale) {
+  // A locale with "," as its decimal point must change nothing.
+  const char *previous = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = previous != nullptr ? previous : "C";
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
+      std::setlocale(LC_ALL, "ca_ES.UTF-8") == nullptr)
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  EXPECT_EQ(Calculate("7/2"), "3,5");
+  EXPECT_EQ(Calculate("2.5*2,5"), "6,25");
+  std::setlocale(LC_ALL, saved.c_str());
+}
+
+} // namespace
