@@ -1,11 +1,528 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutBox.h"
 
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+
+#include "Delay.h"
+#include "Pictures.h"
+#include "WebAddresses.h"
+
 TAboutBox *AboutBox = nullptr;
 
-// Placeholder until the about window lands.
-TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Parlant de..."));
+const QString TAboutBox::AcknowledgementLine = QStringLiteral(
+    "Aquest programa s'ha pogut fer gràcies al suport del servei públic d'educació de la "
+    "comarca.");
+const QString TAboutBox::CreditLine =
+    QStringLiteral("Quelmo el fa colze a colze amb l'escola d'educació especial La Baldufa Blava.");
+
+// ---- Small controls. ----
+
+void TClickLabel::mousePressEvent(QMouseEvent *event) {
+  event->setAccepted(event->button() == Qt::LeftButton);
 }
 
-void TAboutBox::ShowAsSplash() {}
+void TClickLabel::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton)
+    return QLabel::mouseReleaseEvent(event);
+  event->accept();
+  if (rect().contains(event->position().toPoint()))
+    emit clicked();
+}
+
+void TClickPanel::mousePressEvent(QMouseEvent *event) {
+  event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void TClickPanel::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton)
+    return QFrame::mouseReleaseEvent(event);
+  event->accept();
+  if (rect().contains(event->position().toPoint()))
+    emit clicked();
+}
+
+void TGlyphButton::paintEvent(QPaintEvent *) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  // The frame first, alone; then glyph and caption where they belong.
+  option.text.clear();
+  option.icon = QIcon();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  const QSize glyphSize = iconSize();
+  const QRect glyph(GlyphMargin, (height() - glyphSize.height()) / 2, glyphSize.width(),
+                    glyphSize.height());
+  const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+  painter.drawPixmap(glyph.topLeft(), icon().pixmap(glyphSize, devicePixelRatio(), mode));
+  const QRect room(glyph.right() + 1, 0, width() - glyph.right() - 1, height());
+  painter.drawItemText(room, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                       QPalette::ButtonText);
+}
+
+// ---- Texts and pictures. ----
+
+namespace {
+
+const QColor Silver(192, 192, 192);
+
+QFont PixelFont(const char *family, int pixels, bool bold) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  widget->setPalette(palette);
+}
+
+// The OK glyph: a green check mark, grey while its button is disabled.
+QIcon OkGlyph() {
+  auto mark = [](const QColor &colour) {
+    QPixmap pixmap(18, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{QPointF(2.5, 9.5), QPointF(7, 14), QPointF(15.5, 3.5)});
+    return pixmap;
+  };
+  QIcon icon;
+  icon.addPixmap(mark(QColor(0, 128, 0)), QIcon::Normal);
+  icon.addPixmap(mark(QColor(128, 128, 128)), QIcon::Disabled);
+  return icon;
+}
+
+// A picture control: shows its picture from the top-left corner, or centred,
+// cut to the control's size.
+template <typename Label>
+Label *MakePicture(QWidget *parent, const char *name, const QRect &geometry, const QImage &picture,
+                   bool centred) {
+  auto *label = new Label(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(geometry);
+  label->setPixmap(QPixmap::fromImage(picture));
+  label->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+// A control without a click handler of its own keeps the click: it does not
+// reach the panel beneath.
+void KeepClicks(QWidget *widget) {
+  widget->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+QString HostOf(const char *address) {
+  return QUrl(QString::fromLatin1(address)).host();
+}
+
+} // namespace
+
+QStringList AboutMemoLines() {
+  const QString hyphens(31, QLatin1Char('-'));
+  const QStringList blocks[6] = {
+      // A motto of the project, signed and dated.
+      {QStringLiteral("Qui compta amb paciència"), QStringLiteral("sempre arriba al resultat."),
+       QStringLiteral("L'equip Corvil"), QStringLiteral("Girona, 7 de novembre de 2012")},
+      // A quotation in English, its author and book.
+      {QStringLiteral("Numbers are not a wall to climb"),
+       QStringLiteral("but a road to walk, one step at a time,"),
+       QStringLiteral("and every child may walk it"),
+       QStringLiteral("at the pace of their own feet."), QStringLiteral("Hester M. Oakfield"),
+       QStringLiteral("\"Small Steps in Counting\"")},
+      // A quotation in Catalan, its author and book.
+      {QStringLiteral("L'error no és el contrari de l'encert:"),
+       QStringLiteral("és el camí que hi porta."),
+       QStringLiteral("Qui s'equivoca i torna a provar"), QStringLiteral("aprèn dues vegades."),
+       QStringLiteral("Roser Vilafranca i Mas"), QStringLiteral("\"Quaderns de l'aula petita\"")},
+      // What the Corvil programs are for.
+      {QStringLiteral("Els programes Corvil volen ajudar"),
+       QStringLiteral("els infants que aprenen d'una manera"),
+       QStringLiteral("diferent: programes senzills, sense"),
+       QStringLiteral("anuncis ni distraccions, amb lletres"),
+       QStringLiteral("grans, botons grans i poques coses"),
+       QStringLiteral("alhora a la pantalla."),
+       QStringLiteral("Es poden fer servir amb el teclat,"),
+       QStringLiteral("amb el ratolí o amb un programa"),
+       QStringLiteral("que llegeix la pantalla en veu alta,"),
+       QStringLiteral("perquè ningú no quedi fora de l'aula."),
+       QStringLiteral("Són gratuïts, i tothom els pot"),
+       QStringLiteral("copiar, estudiar i millorar."),
+       QStringLiteral("Les idees i les correccions"), QStringLiteral("sempre són benvingudes.")},
+      // The quotation of the intelligence picture, signed by the maker.
+      {},
+      // A Spanish saying.
+      {QStringLiteral("Quien cuenta despacio"), QStringLiteral("no pierde la cuenta,"),
+       QStringLiteral("y quien no se rinde"), QStringLiteral("Anónimo")},
+  };
+  QStringList lines;
+  for (int block = 0; block < 6; ++block) {
+    if (block > 0)
+      lines << QString() << hyphens << hyphens << QString();
+    if (block == 4) {
+      for (const char *line : IntelligenceQuotation)
+        lines << QString::fromUtf8(line);
+      lines << QStringLiteral("Quelmo");
+    } else {
+      lines << blocks[block];
+    }
+  }
+  return lines;
+}
+
+void OpenWebAddress(const char *address) {
+  // Nothing to report when no program takes the address.
+  QDesktopServices::openUrl(QUrl(QString::fromLatin1(address)));
+}
+
+// ---- The window. ----
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("Parlant de..."));
+  setFixedSize(ClientWidth, ClientHeight);
+  QPalette silver = palette();
+  silver.setColor(QPalette::Window, Silver);
+  silver.setColor(QPalette::Button, Silver);
+  setPalette(silver);
+  setAutoFillBackground(true);
+  setFont(PixelFont("System", 13, false));
+  setCursor(Qt::PointingHandCursor);
+  // The program's icon, for every window that sets none of its own.
+  if (QApplication::windowIcon().isNull())
+    QApplication::setWindowIcon(ProgramIcon());
+
+  CreateControls();
+  ConnectHandlers();
+  FormCreate();
+}
+
+void TAboutBox::CreateControls() {
+  const QCursor arrow(Qt::ArrowCursor);
+  const QCursor hand(Qt::PointingHandCursor);
+
+  ImagePallassoBerto = MakePicture<TClickLabel>(this, "ImagePallassoBerto", QRect(70, 2, 172, 338),
+                                                ClownPicture(), true);
+  ImagePallassoBerto->setToolTip(QStringLiteral("Sóc el Pallasso Berto :)"));
+  ImagePallassoBerto->setCursor(arrow);
+  ImagePallassoBerto->hide();
+
+  Panel1 = new TClickPanel(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(16, 16, 273, 150);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel1->setCursor(hand);
+
+  ImageOrella =
+      MakePicture<QLabel>(Panel1, "ImageOrella", QRect(12, 20, 33, 33), EarPicture(), false);
+  ImageOrella->setCursor(arrow);
+  KeepClicks(ImageOrella);
+
+  ProductName = new TClickLabel(QStringLiteral("Zidudorerede - Zuzizi"), Panel1);
+  ProductName->setObjectName(QStringLiteral("ProductName"));
+  ProductName->setGeometry(54, 2, 217, 48);
+  ProductName->setFont(PixelFont("Comic Sans MS", 19, true));
+  SetTextColour(ProductName, QColor(0, 128, 0));
+  ProductName->setAlignment(Qt::AlignCenter);
+  ProductName->setWordWrap(true);
+  ProductName->setToolTip(QString::fromLatin1(MakerWebAddress));
+  ProductName->setCursor(hand);
+
+  const QFont smallBold = PixelFont("Comic Sans MS", 11, true);
+  Version = new TClickLabel(QStringLiteral("Versió 24 - 07/11/2012"), Panel1);
+  Version->setObjectName(QStringLiteral("Version"));
+  Version->setGeometry(105, 58, 136, 16);
+  Version->setFont(smallBold);
+  SetTextColour(Version, Qt::black);
+  Version->setCursor(arrow);
+  // A label that fits its text, growing from its top-left corner.
+  Version->adjustSize();
+
+  // The author's address, between the version and the comments line.
+  Copyright = new TClickLabel(HostOf(AuthorWebAddress), Panel1);
+  Copyright->setObjectName(QStringLiteral("Copyright"));
+  Copyright->setFont(smallBold);
+  SetTextColour(Copyright, QColor(0, 0, 128));
+  Copyright->setToolTip(Copyright->text());
+  Copyright->setCursor(hand);
+  Copyright->adjustSize();
+  Copyright->move(54 + (217 - Copyright->width()) / 2, 76);
+
+  Comments = new TClickLabel(Panel1);
+  Comments->setObjectName(QStringLiteral("Comments"));
+  Comments->setGeometry(8, 94, 257, 52);
+  Comments->setFont(smallBold);
+  SetTextColour(Comments, QColor(128, 128, 128));
+  Comments->setWordWrap(true);
+  Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Comments->setCursor(hand);
+
+  Bevel2 = new QFrame(Panel1);
+  Bevel2->setObjectName(QStringLiteral("Bevel2"));
+  Bevel2->setGeometry(8, 16, 40, 41);
+  Bevel2->setFrameStyle(QFrame::Box | QFrame::Raised);
+  Bevel2->setCursor(arrow);
+  KeepClicks(Bevel2);
+
+  ImageOrdinador = MakePicture<QLabel>(Panel1, "ImageOrdinador", QRect(12, 20, 33, 33),
+                                       ComputerPicture(), false);
+  ImageOrdinador->setCursor(arrow);
+  KeepClicks(ImageOrdinador);
+  ImageOrdinador->hide();
+
+  OKButton = new TGlyphButton(QStringLiteral("D'acord"), this);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  OKButton->setGeometry(111, 352, 77, 27);
+  OKButton->setFont(PixelFont("MS Sans Serif", 11, true));
+  SetTextColour(OKButton, Qt::black);
+  OKButton->setIcon(OkGlyph());
+  OKButton->setIconSize(QSize(18, 18));
+  OKButton->setDefault(true);
+  OKButton->setCursor(hand);
+
+  Panel2 = new TClickPanel(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setGeometry(16, 180, 273, 161);
+  Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel2->setCursor(arrow);
+
+  ImageQuelmo = MakePicture<TClickLabel>(Panel2, "ImageQuelmo", QRect(24, 16, 226, 131),
+                                         MakerLogoPicture(), false);
+  ImageQuelmo->setCursor(hand);
+  ImageQuelmo->hide();
+  ImageCorvil = MakePicture<TClickLabel>(Panel2, "ImageCorvil", QRect(24, 16, 220, 112),
+                                         FamilyLogoPicture(), true);
+  ImageCorvil->setCursor(hand);
+  ImageTessa = MakePicture<TClickLabel>(Panel2, "ImageTessa", QRect(24, 16, 226, 131),
+                                        DedicationPicture(), true);
+  ImageTessa->setCursor(arrow);
+  ImageTessa->hide();
+  ImageInteligencia = MakePicture<TClickLabel>(Panel2, "ImageInteligencia", QRect(0, 0, 273, 161),
+                                               IntelligencePicture(), true);
+  ImageInteligencia->setCursor(arrow);
+  ImageInteligencia->hide();
+
+  Memo1 = new QPlainTextEdit(Panel2);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(0, 0, 273, 161);
+  Memo1->setFont(PixelFont("Comic Sans MS", 13, true));
+  QPalette memoColours = Memo1->palette();
+  memoColours.setColor(QPalette::Base, Silver);
+  memoColours.setColor(QPalette::Text, Qt::black);
+  Memo1->setPalette(memoColours);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setPlainText(AboutMemoLines().join(QLatin1Char('\n')));
+  Memo1->setCursor(arrow);
+  // A click on the memo is the memo's own: it neither hides it nor reaches
+  // the panel.
+  KeepClicks(Memo1);
+  KeepClicks(Memo1->viewport());
+  Memo1->hide();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(PictureInterval);
+}
+
+void TAboutBox::ConnectHandlers() {
+  connect(Timer1, &QTimer::timeout, this, &TAboutBox::Timer1Timer);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Panel1, &TClickPanel::clicked, this, &TAboutBox::Panel1Click);
+  connect(Panel2, &TClickPanel::clicked, this, &TAboutBox::Panel2Click);
+  connect(Version, &TClickLabel::clicked, this, &TAboutBox::VersionClick);
+  connect(ImagePallassoBerto, &TClickLabel::clicked, this, &TAboutBox::ImagePallassoBertoClick);
+  connect(ImageCorvil, &TClickLabel::clicked, this, &TAboutBox::ImageCorvilClick);
+  connect(ImageQuelmo, &TClickLabel::clicked, this, &TAboutBox::ImageQuelmoClick);
+  connect(ImageInteligencia, &TClickLabel::clicked, this, &TAboutBox::ImageInteligenciaClick);
+  connect(ImageTessa, &TClickLabel::clicked, this, &TAboutBox::ImageTessaClick);
+  connect(Copyright, &TClickLabel::clicked, this, &TAboutBox::CopyrightClick);
+  connect(ProductName, &TClickLabel::clicked, this, &TAboutBox::ProductNameClick);
+  connect(Comments, &TClickLabel::clicked, this, &TAboutBox::CommentsClick);
+}
+
+// ---- Creation, showing, closing. ----
+
+void TAboutBox::FormCreate() {
+  Memo1->setReadOnly(true);
+  Comments->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // Five pixels down and five shorter: the bottom edge stays at 146.
+  Comments->setGeometry(Comments->x(), Comments->y() + 5, Comments->width(),
+                        Comments->height() - 5);
+  Comments->setText(AcknowledgementLine);
+}
+
+void TAboutBox::FormShow() {
+  Timer1->start();
+  OKButton->setFocus();
+}
+
+void TAboutBox::FormClose() {
+  Timer1->stop();
+}
+
+void TAboutBox::showEvent(QShowEvent *event) {
+  if (!event->spontaneous()) {
+    PlaceOnFirstShow();
+    FormShow();
+  }
+  QDialog::showEvent(event);
+}
+
+void TAboutBox::PlaceOnFirstShow() {
+  // Centred on the screen at the size of this first showing (the splash's
+  // reduced height); later showings keep the place.
+  if (placed_)
+    return;
+  placed_ = true;
+  const QScreen *where = screen();
+  if (!where)
+    return;
+  const QRect area = where->geometry();
+  const QRect frame = frameGeometry();
+  const int left = std::max(0, (area.width() - frame.width()) / 2);
+  const int top = std::max(0, (area.height() - frame.height()) / 2);
+  move(area.left() + left, area.top() + top);
+}
+
+void TAboutBox::closeEvent(QCloseEvent *event) {
+  FormClose();
+  QDialog::closeEvent(event);
+}
+
+void TAboutBox::done(int result) {
+  // OK, Escape and the close button all end here; the timer stops with them.
+  FormClose();
+  QDialog::done(result);
+}
+
+void TAboutBox::mousePressEvent(QMouseEvent *event) {
+  pressedOnBackground_ = event->button() == Qt::LeftButton;
+  QDialog::mousePressEvent(event);
+}
+
+void TAboutBox::mouseReleaseEvent(QMouseEvent *event) {
+  const bool click = pressedOnBackground_ && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  pressedOnBackground_ = false;
+  QDialog::mouseReleaseEvent(event);
+  if (click)
+    FormClick();
+}
+
+void TAboutBox::ShowAsSplash() {
+  const int fullHeight = height();
+  OKButton->hide();
+  setFixedHeight(fullHeight - SplashCut);
+  show();
+  // No picture changes during the splash.
+  Timer1->stop();
+  Delay(SplashDelay);
+  hide();
+  setFixedHeight(fullHeight);
+  OKButton->show();
+}
+
+// ---- Pictures. ----
+
+void TAboutBox::Timer1Timer() {
+  if (!ImageQuelmo->isHidden()) {
+    ImageQuelmo->hide();
+    ImageInteligencia->show();
+  } else if (!ImageInteligencia->isHidden()) {
+    ImageInteligencia->hide();
+    ImageTessa->show();
+  } else if (!ImageTessa->isHidden()) {
+    ImageTessa->hide();
+    ImageCorvil->show();
+  } else if (!ImageCorvil->isHidden()) {
+    ImageCorvil->hide();
+    ImageQuelmo->show();
+  }
+  if (!ImageOrdinador->isHidden()) {
+    ImageOrdinador->hide();
+    ImageOrella->show();
+  } else {
+    ImageOrdinador->show();
+    ImageOrella->hide();
+  }
+}
+
+void TAboutBox::ImageCorvilClick() {
+  ImageCorvil->hide();
+  ImageQuelmo->show();
+}
+
+void TAboutBox::ImageQuelmoClick() {
+  ImageQuelmo->hide();
+  ImageInteligencia->show();
+}
+
+void TAboutBox::ImageInteligenciaClick() {
+  ImageInteligencia->hide();
+  ImageTessa->show();
+}
+
+void TAboutBox::ImageTessaClick() {
+  ImageTessa->hide();
+  ImageCorvil->show();
+}
+
+// ---- Panels, memo and clown. ----
+
+void TAboutBox::FormClick() {
+  Memo1->setVisible(Memo1->isHidden());
+}
+
+void TAboutBox::Panel2Click() {
+  Memo1->setVisible(Memo1->isHidden());
+}
+
+void TAboutBox::Panel1Click() {
+  Panel1->hide();
+  Panel2->hide();
+  ImagePallassoBerto->show();
+}
+
+void TAboutBox::VersionClick() {
+  Panel1Click();
+}
+
+void TAboutBox::ImagePallassoBertoClick() {
+  ImagePallassoBerto->hide();
+  Panel1->show();
+  Panel2->show();
+}
+
+// ---- Texts and addresses. ----
+
+void TAboutBox::CopyrightClick() {
+  OpenWebAddress(AuthorWebAddress);
+}
+
+void TAboutBox::ProductNameClick() {
+  OpenWebAddress(AuthorWebAddress);
+}
+
+void TAboutBox::CommentsClick() {
+  Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Comments->setText(CreditLine);
+}
