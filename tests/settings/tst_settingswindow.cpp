@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings file as the main window reads it at creation and writes it at
+// closing, and the about window as the start-up splash over the main window.
+#include "AboutBox.h"
+#include "FormPrincipal.h"
+#include "SettingsFile.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TestSettingsWindow : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void settingsOfOneRun_data();
+  void settingsOfOneRun();
+  void roundTripThroughTheMenu();
+  void unwritableFileEndsNormally();
+  void splashOverTheMainWindow();
+  void aboutWindowStaysCatalan();
+
+private:
+  // The windows as the program creates them at start-up.
+  void create();
+  void destroy();
+  static void writeFile(const QByteArray &bytes);
+  static QByteArray readFile();
+
+  std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestSettingsWindow::initTestCase() {
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestSettingsWindow::init() {
+  dir = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir->isValid());
+  qputenv("XDG_CONFIG_HOME", dir->path().toLocal8Bit());
+}
+
+void TestSettingsWindow::cleanup() {
+  destroy();
+}
+
+void TestSettingsWindow::create() {
+  FormPrincipal = new TFormPrincipal;
+  AboutBox = new TAboutBox(FormPrincipal);
+}
+
+void TestSettingsWindow::destroy() {
+  delete FormPrincipal; // the about window goes with it
+  FormPrincipal = nullptr;
+  AboutBox = nullptr;
+}
+
+void TestSettingsWindow::writeFile(const QByteArray &bytes) {
+  QFile file(SettingsFilePath());
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray TestSettingsWindow::readFile() {
+  QFile file(SettingsFilePath());
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+void TestSettingsWindow::settingsOfOneRun_data() {
+  QTest::addColumn<QByteArray>("stored"); // null: no file
+  QTest::addColumn<bool>("keypad");
+  QTest::addColumn<bool>("reading");
+  QTest::addColumn<bool>("spanish");
+  QTest::addColumn<QByteArray>("written");
+  QTest::newRow("no file") << QByteArray() << false << false << false
+                           << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\n");
+  QTest::newRow("lower-case si") << QByteArray("[ZOVEZA]\nBOTONS=si\nLLEGIR=si\nLLENGUA=1\n")
+                                 << false << false << false
+                                 << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\n");
+  QTest::newRow("SIX counts as SI")
+      << QByteArray("[ZOVEZA]\nBOTONS=SIX\nLLEGIR=SIX\n") << true << true << false
+      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=1\n");
+  QTest::newRow("language 22") << QByteArray("[ZOVEZA]\nLLENGUA=22\n") << false << false << false
+                               << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\n");
+  QTest::newRow("language 3") << QByteArray("[ZOVEZA]\nLLENGUA=3\n") << false << false << false
+                              << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\n");
+  QTest::newRow("names in lower case, CR LF, other sections")
+      << QByteArray("[Altres]\r\nBOTONS=NO\r\n\r\n[zoveza]\r\nbotons=SI\r\nllegir=SI\r\n"
+                    "llengua=2\r\n")
+      << true << true << true
+      << QByteArray("[Altres]\r\nBOTONS=NO\r\n\r\n[zoveza]\r\nbotons=SI\r\nllegir=SI\r\n"
+                    "llengua=2\r\n");
+}
+
+void TestSettingsWindow::settingsOfOneRun() {
+  QFETCH(QByteArray, stored);
+  QFETCH(bool, keypad);
+  QFETCH(bool, reading);
+  QFETCH(bool, spanish);
+  QFETCH(QByteArray, written);
+  if (!stored.isNull())
+    writeFile(stored);
+  create();
+  QCOMPARE(FormPrincipal->MenuVeureElsBotonsNumerics->isChecked(), keypad);
+  QCOMPARE(FormPrincipal->Button5->isHidden(), !keypad);
+  QCOMPARE(FormPrincipal->MenuLlegirResultatAmbElProgramaVocari->isChecked(), reading);
+  QCOMPARE(FormPrincipal->MenuCastella->isChecked(), spanish);
+  QCOMPARE(FormPrincipal->MenuCatala->isChecked(), !spanish);
+  FormPrincipal->show();
+  QCOMPARE(FormPrincipal->OuterHeight(),
+           keypad ? TFormPrincipal::HeightWithKeypad : TFormPrincipal::HeightWithoutKeypad);
+  // The window's own close button.
+  FormPrincipal->close();
+  QCOMPARE(readFile(), written);
+}
+
+void TestSettingsWindow::roundTripThroughTheMenu() {
+  create();
+  FormPrincipal->MenuVeureElsBotonsNumericsClick();
+  FormPrincipal->MenuLlegirResultatAmbElProgramaVocariClick();
+  FormPrincipal->MenuCastellaClick();
+  FormPrincipal->MenuSortirClick();
+  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\n"));
+  destroy();
+
+  create();
+  QVERIFY(FormPrincipal->MenuVeureElsBotonsNumerics->isChecked());
+  QVERIFY(FormPrincipal->MenuLlegirResultatAmbElProgramaVocari->isChecked());
+  QVERIFY(FormPrincipal->MenuCastella->isChecked());
+  // Changed back during the run: nothing is written until the window closes.
+  FormPrincipal->MenuVeureElsBotonsNumericsClick();
+  FormPrincipal->MenuCatalaClick();
+  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\n"));
+  FormPrincipal->MenuSortirClick();
+  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=1\n"));
+}
+
+void TestSettingsWindow::unwritableFileEndsNormally() {
+  // The configuration folder's name is taken by a file.
+  QFile blocker(dir->filePath("blocked"));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.write("not a folder");
+  blocker.close();
+  qputenv("XDG_CONFIG_HOME", dir->filePath("blocked").toLocal8Bit());
+  create();
+  QVERIFY(!FormPrincipal->MenuVeureElsBotonsNumerics->isChecked());
+  FormPrincipal->MenuVeureElsBotonsNumericsClick();
+  FormPrincipal->MenuSortirClick();
+  QVERIFY(!FormPrincipal->isVisible());
+  QVERIFY(blocker.open(QIODevice::ReadOnly));
+  QCOMPARE(blocker.readAll(), QByteArray("not a folder"));
+}
+
+void TestSettingsWindow::splashOverTheMainWindow() {
+  create();
+  FormPrincipal->show();
+  AboutBox->SplashDelay = 100;
+  const int fullHeight = AboutBox->height();
+  bool mainVisible = false, splashVisible = false, okHidden = false, timerStopped = false;
+  int splashHeight = 0;
+  QString question = QStringLiteral("(not looked at)");
+  QString typed;
+  QTimer::singleShot(10, FormPrincipal, [&] {
+    mainVisible = FormPrincipal->isVisible();
+    splashVisible = AboutBox->isVisible();
+    splashHeight = AboutBox->height();
+    okHidden = AboutBox->OKButton->isHidden();
+    timerStopped = !AboutBox->Timer1->isActive();
+    question = FormPrincipal->LabelOperacio->text();
+    // The main window takes input meanwhile.
+    QTest::keyClicks(FormPrincipal->EditResultat, QStringLiteral("42"));
+    typed = FormPrincipal->EditResultat->text();
+  });
+  AboutBox->ShowAsSplash();
+  QVERIFY(mainVisible);
+  QVERIFY(splashVisible);
+  QCOMPARE(splashHeight, fullHeight - TAboutBox::SplashCut);
+  QVERIFY(okHidden);
+  QVERIFY(timerStopped);
+  QCOMPARE(question, QString());
+  QCOMPARE(typed, QStringLiteral("42"));
+  QVERIFY(!AboutBox->isVisible());
+
+  // Opened from the menu afterwards: full height, OK shown, timer running.
+  bool fullWindow = false;
+  QTimer::singleShot(0, AboutBox, [&] {
+    fullWindow = AboutBox->height() == fullHeight && AboutBox->OKButton->isVisible() &&
+                 AboutBox->Timer1->isActive() && AboutBox->isModal();
+    QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+  });
+  FormPrincipal->MenuParlantDeClick();
+  QVERIFY(fullWindow);
+  QVERIFY(!AboutBox->isVisible());
+  QVERIFY(!AboutBox->Timer1->isActive());
+}
+
+void TestSettingsWindow::aboutWindowStaysCatalan() {
+  create();
+  const QString version = AboutBox->Version->text();
+  const QString comments = AboutBox->Comments->text();
+  FormPrincipal->MenuCastellaClick();
+  QCOMPARE(AboutBox->windowTitle(), QStringLiteral("Parlant de..."));
+  QCOMPARE(AboutBox->OKButton->text(), QStringLiteral("D'acord"));
+  QCOMPARE(AboutBox->Version->text(), version);
+  QCOMPARE(AboutBox->Comments->text(), comments);
+}
+
+QTEST_MAIN(TestSettingsWindow)
+#include "tst_settingswindow.moc"
