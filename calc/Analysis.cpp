@@ -10,6 +10,7 @@
 #include "CalcInternal.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace calc {
 namespace {
@@ -76,29 +77,50 @@ WorkingText TextB;
 constexpr std::string_view PiText = "3.141593";
 constexpr std::string_view EText = "2.718282";
 
-bool IsReservedLetter(char c) {
-  switch (c) {
-  case 'Y':
-  case 'Z':
-  case 'U':
-  case 'V':
-  case 'y':
-  case 'z':
-  case 'u':
-  case 'v':
-    return true;
-  default:
-    return false;
+enum TextFlag : std::uint8_t {
+  Reserved = 1, // Y, Z, U, V in either case
+  NotPlain = 2, // a letter, "," or "'": something steps 6 to 8 may rewrite
+};
+
+constexpr std::array<std::uint8_t, 256> TextFlags = [] {
+  std::array<std::uint8_t, 256> flags{};
+  for (int c = 'A'; c <= 'Z'; ++c) {
+    flags[std::size_t(c)] = NotPlain;
+    flags[std::size_t(c - 'A' + 'a')] = NotPlain;
   }
-}
+  flags[','] = flags['\''] = NotPlain;
+  for (char c : {'Y', 'Z', 'U', 'V', 'y', 'z', 'u', 'v'})
+    flags[std::uint8_t(c)] = Reserved | NotPlain;
+  return flags;
+}();
 
 // Rule: Y, Z, U and V are kept for variables this calculator does not offer;
-// a text holding one of them, in either case, anywhere, is refused.
-bool HoldsReservedLetter(std::string_view text) {
+// a text holding one of them, in either case, anywhere, is refused. The same
+// look tells whether the text holds anything the rewrites could change.
+std::uint8_t FlagsOf(std::string_view text) {
+  std::uint8_t flags = 0;
   for (char c : text)
-    if (IsReservedLetter(c))
-      return true;
-  return false;
+    flags |= TextFlags[std::uint8_t(c)];
+  return flags;
+}
+
+// Rule for texts without letters, "," or "'" (every drill question), where
+// no constant, name, alias or decimal comma can start: of the rewrites only
+// the removal of blanks and the "*" between a digit and "(" have anything to
+// do, so the wrapped working text is made in one go.
+void RewritePlainText(std::string_view text, WorkingText &out) {
+  out.length = 0;
+  out.Append('(');
+  char last = '(';
+  for (char c : text) {
+    if (c == ' ')
+      continue;
+    if (c == '(' && Is(last, Digit))
+      out.Append('*');
+    out.Append(c);
+    last = c;
+  }
+  out.Append(')');
 }
 
 // Rule: the working text is "(" + the text with a-z in capitals + ")"; every
@@ -177,28 +199,79 @@ void InsertImpliedProducts(const WorkingText &in, WorkingText &out) {
   }
 }
 
+// The kinds of character the neighbour check tells apart.
+enum NeighbourKind : std::uint8_t {
+  OtherKind,
+  DigitKind,
+  PointKind,
+  SignKind,    // "+" and "-", which may follow "("
+  ProductKind, // "*", "/" and "^"
+  VariableKind,
+  NameKind,
+  OpeningKind,
+  ClosingKind,
+};
+
+constexpr std::array<std::uint8_t, 256> NeighbourKinds = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  for (char c = '0'; c <= '9'; ++c)
+    kinds[std::uint8_t(c)] = DigitKind;
+  kinds['.'] = PointKind;
+  kinds['+'] = kinds['-'] = SignKind;
+  kinds['*'] = kinds['/'] = kinds['^'] = ProductKind;
+  for (char c : {'X', 'Y', 'Z', 'U', 'V'})
+    kinds[std::uint8_t(c)] = VariableKind;
+  for (char c : {'S', 'C', 'T', 'A', 'L'})
+    kinds[std::uint8_t(c)] = NameKind;
+  kinds['('] = OpeningKind;
+  kinds[')'] = ClosingKind;
+  return kinds;
+}();
+
+constexpr std::uint16_t KindSet(std::initializer_list<NeighbourKind> kinds) {
+  std::uint16_t set = 0;
+  for (NeighbourKind kind : kinds)
+    set = std::uint16_t(set | 1u << kind);
+  return set;
+}
+
+// For each kind of the character before, the kinds refused after it.
+constexpr std::array<std::uint16_t, 9> RefusedAfter = [] {
+  std::array<std::uint16_t, 9> refused{};
+  refused[SignKind] = refused[ProductKind] = KindSet({SignKind, ProductKind, ClosingKind});
+  refused[OpeningKind] = KindSet({ProductKind, ClosingKind});
+  refused[VariableKind] = KindSet({VariableKind, DigitKind, PointKind});
+  for (NeighbourKind kind : {DigitKind, PointKind, VariableKind})
+    refused[kind] |= KindSet({VariableKind, OpeningKind, NameKind});
+  refused[ClosingKind] = KindSet({DigitKind, PointKind, VariableKind, NameKind});
+  return refused;
+}();
+
 // Rule: each character but the outer parentheses is checked against the one
-// before it (the table below); a point must be the only one of its run of
-// digits and points and must touch a digit.
+// before it:
+//   after an operator:                       no operator, no ")"
+//   after "(":                               no "*", "/", "^", ")"
+//   after a variable letter:                 no variable letter, digit, point
+//   after a digit, point or variable letter: no variable letter, "(", name letter
+//   after ")":                               no digit, point, variable letter, name letter
+// and a point must be the only one of its run of digits and points and must
+// touch a digit.
 std::int32_t CheckNeighbours(const WorkingText &text) {
   int PointCount = 0;
+  std::uint8_t before = NeighbourKinds[std::uint8_t(text.chars[0])];
   for (int pos = 1; pos < text.length - 1; ++pos) {
-    const char before = text.chars[pos - 1];
-    const char at = text.chars[pos];
-    if ((Is(before, Operator) && Is(at, Operator | Closing)) ||
-        (before == '(' && (at == '*' || at == '/' || at == '^' || at == ')')) ||
-        (Is(before, VariableLetter) && Is(at, VariableLetter | Digit | Point)) ||
-        (Is(before, Digit | Point | VariableLetter) &&
-         Is(at, VariableLetter | Opening | NameLetter)) ||
-        (Is(before, Closing) && Is(at, Digit | Point | VariableLetter | NameLetter)))
+    const std::uint8_t at = NeighbourKinds[std::uint8_t(text.chars[pos])];
+    if ((RefusedAfter[before] >> at) & 1)
       return MisplacedCharacter;
-    if (at == '.') {
+    if (at == PointKind) {
       ++PointCount;
-      if (PointCount >= 2 || !(Is(before, Digit) || Is(text.chars[pos + 1], Digit)))
+      if (PointCount >= 2 ||
+          (before != DigitKind && NeighbourKinds[std::uint8_t(text.chars[pos + 1])] != DigitKind))
         return MisplacedCharacter;
-    } else if (!Is(at, Digit)) {
+    } else if (at != DigitKind) {
       PointCount = 0;
     }
+    before = at;
   }
   return AnalysisOk;
 }
@@ -228,7 +301,7 @@ constexpr long double PowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L, 
 // characters, so the digits form an integer below 10^19 that the extended
 // significand holds exactly, and its power of ten is exact too: one division
 // gives the correctly rounded extended value, locale or not.
-bool ConvertNumber(std::string_view digits, long double &value) {
+bool ConvertNumber(std::string_view digits, Real6 &value) {
   std::uint64_t whole = 0;
   int decimals = 0;
   int digitCount = 0;
@@ -246,8 +319,10 @@ bool ConvertNumber(std::string_view digits, long double &value) {
   }
   if (digitCount == 0 || digitCount > 19)
     return false;
-  value = decimals == 0 ? static_cast<long double>(whole)
-                        : static_cast<long double>(whole) / PowersOfTen[decimals];
+  // A whole number is exact in extended precision; it is rounded straight
+  // from the integer, with the same result.
+  value = decimals == 0 ? Real6FromWhole(whole)
+                        : ToReal6(static_cast<long double>(whole) / PowersOfTen[decimals]);
   return true;
 }
 
@@ -279,10 +354,9 @@ std::int32_t CommitPendingNumber(const Scanner &scan) {
   const int length = scan.ScanPos - 1;
   if (length >= 20)
     return NumberTooLong;
-  long double value;
-  if (!ConvertNumber(std::string_view(scan.text.chars + scan.start, std::size_t(length)), value))
+  if (!ConvertNumber(std::string_view(scan.text.chars + scan.start, std::size_t(length)),
+                     TokenValues[TokenCount]))
     return NumberUnreadable;
-  TokenValues[TokenCount] = ToReal6(value);
   return AnalysisOk;
 }
 
@@ -452,7 +526,8 @@ std::int32_t CheckTokensAndSigns() {
 void AnalyseExpression(std::string_view text, std::int32_t &errorCode) {
   ResetWorkTables();
   errorCode = AnalysisOk;
-  if (HoldsReservedLetter(text)) {
+  const std::uint8_t flags = FlagsOf(text);
+  if (flags & Reserved) {
     errorCode = UnknownName;
     return;
   }
@@ -460,10 +535,14 @@ void AnalyseExpression(std::string_view text, std::int32_t &errorCode) {
     errorCode = ExpressionTooLong;
     return;
   }
-  WrapInCapitals(text, TextA);
-  InsertProductsBeforeConstants(TextA, TextB);
-  RewriteConstantsAndAliases(TextB, TextA);
-  InsertImpliedProducts(TextA, TextB);
+  if (flags & NotPlain) {
+    WrapInCapitals(text, TextA);
+    InsertProductsBeforeConstants(TextA, TextB);
+    RewriteConstantsAndAliases(TextB, TextA);
+    InsertImpliedProducts(TextA, TextB);
+  } else {
+    RewritePlainText(text, TextB);
+  }
   const WorkingText &working = TextB;
   if (working.length == 2) {
     errorCode = NothingToCalculate;

@@ -26,9 +26,10 @@ std::string TextString(Text3 text) {
 // last analysis reached were never written, so only those below it need the
 // clearing: a short drill question then costs a few stores, not 2 kB of them.
 void ResetWorkTables() {
-  const std::size_t used = std::size_t(std::clamp(TokenEntriesUsed, 0, TableEntries));
-  std::memset(TokenValues + 1, 0, used * sizeof(Real6));
-  std::memset(TokenTexts + 1, 0, used * sizeof(Text3));
+  const std::int32_t used = std::clamp(TokenEntriesUsed, 0, TableEntries);
+  std::memset(TokenValues + 1, 0, std::size_t(used) * sizeof(Real6));
+  for (std::int32_t k = 1; k <= used; ++k)
+    TokenTexts[k] = 0;
   TokenEntriesUsed = 0;
   TokenCount = 0;
 }

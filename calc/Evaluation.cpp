@@ -272,7 +272,8 @@ long double ApplyOperator(char op, Real6 leftValue, Real6 rightValue) {
 // Entries from ScanPos on take the place of those two further up; the pass
 // then looks again at ScanPos, where the next entry now stands.
 void RemoveTwoEntries() {
-  for (std::int32_t ShiftIndex = ScanPos; ShiftIndex <= WorkCount; ++ShiftIndex) {
+  const std::int32_t last = WorkCount; // a local: the stores below may not change it
+  for (std::int32_t ShiftIndex = ScanPos; ShiftIndex <= last; ++ShiftIndex) {
     WorkValues[ShiftIndex] = WorkValues[ShiftIndex + 2];
     WorkTexts[ShiftIndex] = WorkTexts[ShiftIndex + 2];
   }
@@ -284,7 +285,8 @@ void RemoveTwoEntries() {
 // The function token before the group gives way to its result.
 void RemoveOneEntry() {
   WorkTexts[GroupOpen - 1] = 0;
-  for (std::int32_t ShiftIndex = GroupOpen; ShiftIndex <= WorkCount; ++ShiftIndex) {
+  const std::int32_t last = WorkCount;
+  for (std::int32_t ShiftIndex = GroupOpen; ShiftIndex <= last; ++ShiftIndex) {
     WorkValues[ShiftIndex] = WorkValues[ShiftIndex + 1];
     WorkTexts[ShiftIndex] = WorkTexts[ShiftIndex + 1];
   }
@@ -294,26 +296,48 @@ void RemoveOneEntry() {
 
 // The group closed by the leftmost ")" and opened by the nearest "(" before it.
 bool FindInnermostGroup() {
-  GroupOpen = 0;
-  GroupClose = 0;
-  for (std::int32_t k = 1; k <= WorkCount; ++k) {
+  std::int32_t open = 0;
+  std::int32_t close = 0;
+  const std::int32_t last = WorkCount;
+  for (std::int32_t k = 1; k <= last; ++k) {
     if (WorkTexts[k] == OpenText) {
-      GroupOpen = k;
+      open = k;
     } else if (WorkTexts[k] == CloseText) {
-      GroupClose = k;
+      close = k;
       break;
     }
   }
-  return GroupOpen != 0 && GroupClose != 0;
+  GroupOpen = open;
+  GroupClose = close;
+  return open != 0 && close != 0;
 }
 
-// One left-to-right pass over the group for the operators listed in ops.
-bool RunOperatorPass(const char *ops) {
+// The operators of each pass as bits: pass 1 "^", pass 2 "*" and "/", pass 3
+// "+" and "-".
+constexpr std::uint8_t PowerPass = 1, ProductPass = 2, SumPass = 4;
+
+std::uint8_t PassOf(Text3 text) {
+  switch (text) {
+  case MakeText("^"):
+    return PowerPass;
+  case MakeText("*"):
+  case MakeText("/"):
+    return ProductPass;
+  case MakeText("+"):
+  case MakeText("-"):
+    return SumPass;
+  default:
+    return 0;
+  }
+}
+
+// One left-to-right pass over the group for the operators of pass.
+bool RunOperatorPass(std::uint8_t pass) {
   ScanPos = GroupOpen;
   do {
     ++ScanPos;
     const Text3 text = WorkTexts[ScanPos];
-    if (text != 0 && text <= 0xFF && std::strchr(ops, char(text)) != nullptr) {
+    if (PassOf(text) == pass) {
       const long double value =
           ApplyOperator(char(text), WorkValues[ScanPos - 1], WorkValues[ScanPos + 1]);
       if (EvaluationError != EvaluationOk || !Store(value, WorkValues[ScanPos - 1]))
@@ -326,10 +350,16 @@ bool RunOperatorPass(const char *ops) {
 
 // Powers, then products and quotients, then sums and differences, each left
 // to right; "(" value ")" becomes the value, and a function before the group
-// is applied to it.
+// is applied to it. A pass whose operators the group does not hold would
+// only walk across it, so it is not run.
 void ReduceGroup() {
-  if (!RunOperatorPass("^") || !RunOperatorPass("*/") || !RunOperatorPass("+-"))
-    return;
+  std::uint8_t present = 0;
+  const std::int32_t close = GroupClose;
+  for (std::int32_t k = GroupOpen + 1; k < close; ++k)
+    present |= PassOf(WorkTexts[k]);
+  for (const std::uint8_t pass : {PowerPass, ProductPass, SumPass})
+    if ((present & pass) && !RunOperatorPass(pass))
+      return;
   WorkValues[GroupOpen] = WorkValues[GroupOpen + 1];
   WorkTexts[GroupOpen] = 0;
   WorkTexts[GroupOpen + 2] = 0;
@@ -347,13 +377,16 @@ void ReduceGroup() {
 } // namespace
 
 void EvaluateExpression(Real6 x, Real6 &result, std::int32_t &errorCode) {
-  const std::size_t used = std::size_t(WorkEntriesUsed);
-  std::memset(WorkValues + 1, 0, used * sizeof(Real6));
-  std::memset(WorkTexts + 1, 0, used * sizeof(Text3));
+  // Entries above the last evaluation's count are empty already.
+  const std::int32_t used = WorkEntriesUsed;
+  std::memset(WorkValues + 1, 0, std::size_t(used) * sizeof(Real6));
+  for (std::int32_t k = 1; k <= used; ++k)
+    WorkTexts[k] = 0;
   EvaluationError = EvaluationOk;
   result = Real6{};
 
-  for (std::int32_t k = 1; k <= TokenCount; ++k) {
+  const std::int32_t count = TokenCount;
+  for (std::int32_t k = 1; k <= count; ++k) {
     if (TokenTexts[k] == VariableText) {
       WorkTexts[k] = 0;
       WorkValues[k] = x;
@@ -362,8 +395,8 @@ void EvaluateExpression(Real6 x, Real6 &result, std::int32_t &errorCode) {
       WorkValues[k] = TokenValues[k];
     }
   }
-  WorkCount = TokenCount;
-  WorkEntriesUsed = TokenCount;
+  WorkCount = count;
+  WorkEntriesUsed = count;
 
   while (FindInnermostGroup()) {
     ReduceGroup();

@@ -12,6 +12,7 @@
 // Both conversions work on the bits, so no step ever passes through double.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -48,9 +49,9 @@ inline bool IsNegative(Real6 r) {
 inline std::uint64_t SignificandOf(Real6 r) {
   if (IsZero(r))
     return 0;
-  return std::uint64_t{r.bytes[1]} | std::uint64_t{r.bytes[2]} << 8 |
-         std::uint64_t{r.bytes[3]} << 16 | std::uint64_t{r.bytes[4]} << 24 |
-         std::uint64_t(r.bytes[5] & 0x7F) << 32 | std::uint64_t{1} << 39;
+  std::uint32_t low;
+  std::memcpy(&low, r.bytes + 1, 4);
+  return std::uint64_t{low} | std::uint64_t(r.bytes[5] & 0x7F) << 32 | std::uint64_t{1} << 39;
 }
 
 // The power of two the significand is scaled by: |value| = significand * 2^ScaleOf.
@@ -58,20 +59,28 @@ inline int ScaleOf(Real6 r) {
   return int{r.bytes[0]} - real6_detail::Real6Bias - 39;
 }
 
-// Exact: 40 significant bits fit the 64 of the extended format.
+namespace real6_detail {
+// 2^(exponent byte - 129 - 39): the weight of the significand's last bit.
+constexpr std::array<long double, 256> LastBitWeights = [] {
+  std::array<long double, 256> weights{};
+  long double weight = 1.0L;
+  for (int i = 0; i < 168 - 1; ++i)
+    weight /= 2; // 2^-167 for exponent byte 1
+  for (int e = 1; e < 256; ++e, weight *= 2)
+    weights[std::size_t(e)] = weight;
+  return weights;
+}();
+} // namespace real6_detail
+
+// Exact: 40 significant bits fit the 64 of the extended format, and scaling
+// by a power of two inside its range rounds nothing.
 inline long double Widen(Real6 r) {
-  using namespace real6_detail;
   if (IsZero(r))
     return 0.0L;
-  const std::uint64_t significand = SignificandOf(r) << 24;
-  const std::uint16_t signExponent =
-      std::uint16_t((r.bytes[0] - Real6Bias + ExtendedBias) | ((r.bytes[5] & 0x80) << 8));
-  unsigned char raw[sizeof(long double)] = {};
-  std::memcpy(raw, &significand, 8);
-  std::memcpy(raw + 8, &signExponent, 2);
-  long double x;
-  std::memcpy(&x, raw, sizeof x);
-  return x;
+  const long double magnitude =
+      static_cast<long double>(static_cast<std::int64_t>(SignificandOf(r))) *
+      real6_detail::LastBitWeights[r.bytes[0]];
+  return (r.bytes[5] & 0x80) ? -magnitude : magnitude;
 }
 
 // Keeps the top 40 bits of the significand and adds the highest dropped bit,
@@ -110,6 +119,31 @@ inline bool Narrow(long double x, Real6 &out) {
   out.bytes[4] = std::uint8_t(kept >> 24);
   out.bytes[5] = std::uint8_t(((kept >> 32) & 0x7F) | ((signExponent & 0x8000) ? 0x80 : 0));
   return true;
+}
+
+// A whole number, rounded as Narrow rounds it (any 64-bit integer fits).
+inline Real6 Real6FromWhole(std::uint64_t whole) {
+  if (whole == 0)
+    return Real6{};
+  const int top = 63 - __builtin_clzll(whole);
+  int exponent = top + real6_detail::Real6Bias;
+  std::uint64_t kept;
+  if (top <= 39) {
+    kept = whole << (39 - top);
+  } else {
+    const int dropped = top - 39;
+    kept = (whole >> dropped) + ((whole >> (dropped - 1)) & 1);
+    if (kept >> 40) {
+      kept >>= 1;
+      ++exponent;
+    }
+  }
+  Real6 r;
+  r.bytes[0] = std::uint8_t(exponent);
+  const std::uint32_t low = std::uint32_t(kept);
+  std::memcpy(r.bytes + 1, &low, 4);
+  r.bytes[5] = std::uint8_t((kept >> 32) & 0x7F);
+  return r;
 }
 
 // For values known to fit (constants, converted number texts).

@@ -26,6 +26,10 @@ constexpr std::uint64_t PowersOfTen[] = {1,      10,      100,      1000,      1
 
 // Writes the decimal digits of value, without leading zeros ("0" for 0).
 std::size_t WriteWhole(Wide value, char *out) {
+  if (value < 10) {
+    out[0] = char('0' + unsigned(value));
+    return 1;
+  }
   char digits[40];
   std::size_t count = 0;
   if (value <= ~std::uint64_t{0}) {
@@ -88,7 +92,7 @@ std::size_t FormatFixed(Real6 value, int decimals, char *out) {
         shift < 64 ? significand & ((std::uint64_t{1} << shift) - 1) : significand;
     // bits * 10^decimals stays below 2^70, under half a unit once shift
     // reaches 128, so only smaller shifts can round up.
-    if (shift < 128) {
+    if (bits != 0 && shift < 128) {
       const Wide scaled = Wide(bits) * unit;
       Wide digits = scaled >> shift;
       const Wide rest = scaled - (digits << shift);
@@ -120,6 +124,24 @@ std::size_t FormatFixed(Real6 value, int decimals, char *out) {
 // million are written as such; everything else with six decimals, trailing
 // zeros and a bare point removed, and "," for the point.
 std::size_t FormatResult(Real6 value, char *out) {
+  // Most answers are small whole numbers: below 2^39 in magnitude a whole
+  // value has no bits below its units, and it is written as it is.
+  const int scale = ScaleOf(value);
+  if (IsZero(value)) {
+    out[0] = '0';
+    return 1;
+  }
+  if (scale <= 0 && scale > -40) {
+    const std::uint64_t significand = SignificandOf(value);
+    const int shift = -scale;
+    if ((significand & ((std::uint64_t{1} << shift) - 1)) == 0 &&
+        (significand >> shift) <= 2000000000) {
+      std::size_t length = 0;
+      if (IsNegative(value))
+        out[length++] = '-';
+      return length + WriteWhole(significand >> shift, out + length);
+    }
+  }
   if (Widen(value) > 100000.0L)
     value = ToReal6(std::trunc(Widen(value)));
   const std::int32_t nearest = RoundClamped(value);
