@@ -40,7 +40,21 @@ namespace {
 
 const QString FontFamily = QStringLiteral("MS Sans Serif");
 
+// The layout's captions were fitted to this narrow face; where it is missing,
+// faces of about its width keep them inside their controls.
+void SubstituteFontFamily() {
+  static const bool done = [] {
+    QFont::insertSubstitutions(FontFamily,
+                               {QStringLiteral("Microsoft Sans Serif"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
+    return true;
+  }();
+  Q_UNUSED(done);
+}
+
 QFont PixelFont(int pixels, bool bold = false) {
+  SubstituteFontFamily();
   QFont font(FontFamily);
   font.setPixelSize(pixels);
   font.setBold(bold);

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FirstPaint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::chrono::steady_clock::time_point programStart;
+
+class FirstPaintWatch : public QObject {
+public:
+  explicit FirstPaintWatch(QWidget *window) : window_(window) {}
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (!seen_ && event->type() == QEvent::Paint && watched == window_) {
+      seen_ = true;
+      // The window's controls paint in the same pass, after the window
+      // itself; the zero timer runs once the pass is over.
+      QTimer::singleShot(0, [] { Report(); });
+    }
+    return false;
+  }
+
+private:
+  static void Report() {
+    const auto elapsed = std::chrono::steady_clock::now() - programStart;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("first-paint-ms %.2f\npeak-rss-kib %ld\n",
+                std::chrono::duration<double, std::milli>(elapsed).count(), usage.ru_maxrss);
+    std::fflush(stdout);
+    // Straight out: neither the rest of start-up nor the tear-down is timed.
+    std::_Exit(0);
+  }
+
+  QWidget *window_;
+  bool seen_ = false;
+};
+
+} // namespace
+
+void NoteProgramStart() {
+  programStart = std::chrono::steady_clock::now();
+}
+
+void EndAfterFirstPaint(QWidget *window) {
+  window->installEventFilter(new FirstPaintWatch(window));
+}
