@@ -20,8 +20,8 @@ QByteArray ProfileReadValue(const QByteArray &fileBytes, const QByteArray &secti
 // The bytes of the file after key in section has been set to value: the
 // key's line is replaced, or a line is added at the end of the section, or
 // the section is added at the end of the file. Every other line, its line
-// end included, stays as it was. Gives an empty optional-like result (the
-// null QByteArray) when the names or the value cannot be stored on one line.
+// end included, stays as it was. Gives a null QByteArray when the names or
+// the value cannot be stored on one line of their own.
 QByteArray ProfileWithValue(const QByteArray &fileBytes, const QByteArray &section,
                             const QByteArray &key, const QByteArray &value);
 

@@ -2,6 +2,7 @@
 // The about window: its controls, the picture ring, the clicks, the state it
 // keeps from one opening to the next, and its use as the start-up splash.
 #include "AboutBox.h"
+#include "Pictures.h"
 #include "WebAddresses.h"
 
 #include <QDesktopServices>
@@ -31,6 +32,7 @@ private slots:
   void handPointer_data();
   void handPointer();
   void memoHoldsSixBlocks();
+  void programIcon();
 
   void timerRing_data();
   void timerRing();
@@ -229,6 +231,15 @@ void TestAboutBox::memoHoldsSixBlocks() {
     QVERIFY2(!block.split('\n').contains(QString()), qPrintable(block));
   }
   QVERIFY(blocks[4].endsWith(QStringLiteral("\nQuelmo")));
+}
+
+void TestAboutBox::programIcon() {
+  const QImage icon = ProgramIconImage();
+  QCOMPARE(icon.size(), QSize(32, 32));
+  QCOMPARE(icon.colorCount(), 16);
+  // Set for every window once the about window exists.
+  QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+  QVERIFY(!box->windowIcon().isNull());
 }
 
 void TestAboutBox::timerRing_data() {
