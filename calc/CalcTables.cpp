@@ -27,9 +27,10 @@ std::string TextString(Text3 text) {
 // clearing: a short drill question then costs a few stores, not 2 kB of them.
 void ResetWorkTables() {
   const std::int32_t used = std::clamp(TokenEntriesUsed, 0, TableEntries);
-  std::memset(TokenValues + 1, 0, std::size_t(used) * sizeof(Real6));
-  for (std::int32_t k = 1; k <= used; ++k)
+  for (std::int32_t k = 1; k <= used; ++k) {
+    ClearReal6(TokenValues[k]);
     TokenTexts[k] = 0;
+  }
   TokenEntriesUsed = 0;
   TokenCount = 0;
 }

@@ -379,9 +379,10 @@ void ReduceGroup() {
 void EvaluateExpression(Real6 x, Real6 &result, std::int32_t &errorCode) {
   // Entries above the last evaluation's count are empty already.
   const std::int32_t used = WorkEntriesUsed;
-  std::memset(WorkValues + 1, 0, std::size_t(used) * sizeof(Real6));
-  for (std::int32_t k = 1; k <= used; ++k)
+  for (std::int32_t k = 1; k <= used; ++k) {
+    ClearReal6(WorkValues[k]);
     WorkTexts[k] = 0;
+  }
   EvaluationError = EvaluationOk;
   result = Real6{};
 

@@ -37,6 +37,14 @@ inline void SplitExtended(long double x, std::uint64_t &significand, std::uint16
 }
 } // namespace real6_detail
 
+// Two stores instead of six: tables are cleared entry by entry.
+inline void ClearReal6(Real6 &r) {
+  const std::uint32_t zero4 = 0;
+  const std::uint16_t zero2 = 0;
+  std::memcpy(r.bytes, &zero4, 4);
+  std::memcpy(r.bytes + 4, &zero2, 2);
+}
+
 // Every Real6 with an exponent byte of 0 is +0: there is no negative zero.
 inline bool IsZero(Real6 r) {
   return r.bytes[0] == 0;
