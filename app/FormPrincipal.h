@@ -103,7 +103,7 @@ public:
   std::int32_t SolutionDelay = 4000;
 
   // The program's one generator of questions. Tests give it a fixed seed.
-  TQuestionRandom Random;
+  QuestionRandom Random;
 
   // Outer heights with the keypad hidden and shown, and the outer width.
   static constexpr int HeightWithoutKeypad = 318;
@@ -129,9 +129,13 @@ public:
   void WriteQuestionCount();
   void WriteCorrectCount();
 
-  // The window's outer (frame) height as the window system reports it.
+  // Outer sizes are the frame's, as the window system reports them
+  // (frameGeometry): caption bar and borders included, and the menu bar,
+  // which lies inside the window above ClientArea.
   int OuterHeight() const;
-  // Sets the outer height, frame included, keeping width and position.
+  // Sets the outer height, keeping width and position. Before the first show
+  // the frame is not known yet and counts as nothing; the first show sets
+  // the outer size again once the window system has placed its frame.
   void SetOuterHeight(int height);
 
   // ---- Keypad. ----

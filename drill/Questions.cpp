@@ -4,16 +4,16 @@
 #include <array>
 #include <chrono>
 
-TQuestionRandom::TQuestionRandom() {
+QuestionRandom::QuestionRandom() {
   SeedFromClock();
 }
 
-int TQuestionRandom::Random(int bound) {
+int QuestionRandom::Random(int bound) {
   std::uniform_int_distribution<int> draw(0, bound - 1);
   return draw(engine_);
 }
 
-void TQuestionRandom::SeedFromClock() {
+void QuestionRandom::SeedFromClock() {
   if (FixedSeed) {
     Seed(*FixedSeed);
     return;
@@ -27,7 +27,7 @@ void TQuestionRandom::SeedFromClock() {
   engine_.seed(seeds);
 }
 
-void TQuestionRandom::Seed(std::uint32_t seed) {
+void QuestionRandom::Seed(std::uint32_t seed) {
   engine_.seed(seed);
 }
 

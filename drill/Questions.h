@@ -20,9 +20,9 @@ public:
   virtual int Random(int bound) = 0;
 };
 
-class TQuestionRandom : public RandomSource {
+class QuestionRandom : public RandomSource {
 public:
-  TQuestionRandom();
+  QuestionRandom();
   int Random(int bound) override;
   // Seeds from the clock, or from FixedSeed when a test has set one.
   void SeedFromClock();

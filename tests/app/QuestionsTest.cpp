@@ -190,7 +190,7 @@ TEST_P(QuestionRange, ShapeHoldsAndTheAnswersFillTheirRange) {
   const RangeCase &row = GetParam();
   const QRegularExpression shape(QString::fromLatin1(row.shape));
   ASSERT_TRUE(shape.isValid());
-  TQuestionRandom random;
+  QuestionRandom random;
   random.Seed(20241216);
   long long lowest = std::numeric_limits<long long>::max();
   long long highest = std::numeric_limits<long long>::min();
@@ -238,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RangeCase> &info) { return std::string(info.param.name); });
 
 TEST(QuestionRandom, FixedSeedMakesTheClockSeedRepeatable) {
-  TQuestionRandom first;
-  TQuestionRandom second;
+  QuestionRandom first;
+  QuestionRandom second;
   first.FixedSeed = second.FixedSeed = 77;
   first.SeedFromClock();
   second.SeedFromClock();
