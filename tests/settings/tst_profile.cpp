@@ -15,6 +15,7 @@ private slots:
   void withValueRejectsWhatCannotBeOneLine();
   void writtenValueReadsBack_data();
   void writtenValueReadsBack();
+  void randomFilesKeepOtherKeys();
 };
 
 void TestProfile::readValue_data() {
@@ -191,6 +192,45 @@ void TestProfile::writtenValueReadsBack() {
   QVERIFY(file.startsWith(before));
   for (const char *key : {"BOTONS", "LLEGIR", "LLENGUA"})
     QCOMPARE(ProfileReadValue(file, "ZOVEZA", key, "NO", 3), QByteArray("SI"));
+}
+
+// Files pieced together from the bytes that matter to the format: a write
+// never breaks what it does not touch, and what it writes reads back.
+void TestProfile::randomFilesKeepOtherKeys() {
+  const QList<QByteArray> pieces = {"[",
+                                    "]",
+                                    "=",
+                                    "\n",
+                                    "\r\n",
+                                    "\r",
+                                    " ",
+                                    ";",
+                                    "ZOVEZA",
+                                    "zoveza",
+                                    "BOTONS",
+                                    "LLEGIR",
+                                    "Altres",
+                                    "SI",
+                                    "2",
+                                    "\xEF\xBB\xBF",
+                                    QByteArray(1, '\0'),
+                                    "\xff"};
+  QRandomGenerator random(20121107);
+  for (int round = 0; round < 3000; ++round) {
+    QByteArray file;
+    const int length = random.bounded(40);
+    for (int i = 0; i < length; ++i)
+      file += pieces[random.bounded(pieces.size())];
+    const QByteArray otherBefore = ProfileReadValue(file, "ZOVEZA", "LLEGIR", "<none>", 100);
+    const QByteArray elsewhereBefore = ProfileReadValue(file, "Altres", "BOTONS", "<none>", 100);
+    const QByteArray written = ProfileWithValue(file, "ZOVEZA", "BOTONS", "NO");
+    QVERIFY2(!written.isNull(), file.toPercentEncoding().constData());
+    QCOMPARE(ProfileReadValue(written, "ZOVEZA", "BOTONS", "<none>", 100), QByteArray("NO"));
+    QCOMPARE(ProfileReadValue(written, "ZOVEZA", "LLEGIR", "<none>", 100), otherBefore);
+    QCOMPARE(ProfileReadValue(written, "Altres", "BOTONS", "<none>", 100), elsewhereBefore);
+    // Writing the same again changes nothing more.
+    QCOMPARE(ProfileWithValue(written, "ZOVEZA", "BOTONS", "NO"), written);
+  }
 }
 
 QTEST_GUILESS_MAIN(TestProfile)
