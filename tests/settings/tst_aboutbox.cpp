@@ -148,6 +148,9 @@ void TestAboutBox::controlsAsCreated() {
 void TestAboutBox::windowAndTexts() {
   QCOMPARE(box->size(), QSize(303, 383));
   QCOMPARE(box->windowTitle(), QStringLiteral("Parlant de..."));
+  QCOMPARE(box->minimumSize(), box->maximumSize());
+  QVERIFY(box->windowFlags() & Qt::WindowCloseButtonHint);
+  QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
   QCOMPARE(box->palette().color(QPalette::Window), QColor(192, 192, 192));
   QCOMPARE(box->ProductName->text(), QStringLiteral("Zidudorerede - Zuzizi"));
   QCOMPARE(box->ProductName->toolTip(), QString(MakerWebAddress));
