@@ -69,7 +69,7 @@ BENCHMARK_CAPTURE(BM_Calculate, two_digit_product, "12 * (-45)");
 BENCHMARK_CAPTURE(BM_Calculate, long_expression,
                   "ABS(SIN(30) * COS(2PI / 3) - (-4.5) ^ 2) + LN(ALO(2) + EXP(1.25)) / (ATG(1) - "
                   "SIG(45) * (3 - (+2))) - ((12.5 * (-3)) / (7 + TAN(0.5)) + ATA(2) * (1 + "
-                  "LOG(250)) - ACO(-0.25)) * 2");
+                  "LOG(250)) - ACO(-0.25)) * 2 + 1,5 * (-2)");
 
 } // namespace
 
