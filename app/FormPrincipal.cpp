@@ -158,6 +158,9 @@ void TFormPrincipal::CreateControls() {
   MemoCarpeta->setObjectName(QStringLiteral("MemoCarpeta"));
   MemoCarpeta->setGeometry(416, 72, 369, 225);
   MemoCarpeta->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Only ever appended to by the program: an undo history would just grow
+  // with every line of a long session.
+  MemoCarpeta->setUndoRedoEnabled(false);
   MemoCarpeta->setVisible(false);
 
   EditResultat = new QLineEdit(ClientArea);

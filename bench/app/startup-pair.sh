@@ -3,14 +3,16 @@
 # Start-up of the main window against a plain window of the same size and
 # number of controls: both run offscreen, in turn, RUNS times each. Prints
 # the median whole-process time to the first paint, the median time measured
-# inside the process, and the median peak memory, with the ratios.
+# inside the process, and the median peak memory, with the ratios. A second
+# round does the same for the main window without the about window.
 #   bench/app/startup-pair.sh [BUILD_DIR] [RUNS]
 set -eu
 build=${1:-build}
 runs=${2:-30}
-main="$build/bench/app/bench_startup_main_window"
+full="$build/bench/app/bench_startup_main_window"
+alone="$build/bench/app/bench_startup_main_window_only"
 plain="$build/bench/app/bench_startup_minimal_window"
-for program in "$main" "$plain"; do
+for program in "$full" "$alone" "$plain"; do
   [ -x "$program" ] || { echo "missing $program (build the bench targets)" >&2; exit 2; }
 done
 
@@ -28,16 +30,6 @@ run() { # program output-file
 $(awk '{print $2}' "$work/time")" >>"$2"
 }
 
-# One warm-up each, not counted.
-run "$main" "$work/discard"
-run "$plain" "$work/discard"
-i=0
-while [ "$i" -lt "$runs" ]; do
-  run "$main" "$work/main"
-  run "$plain" "$work/plain"
-  i=$((i + 1))
-done
-
 median() { # file column
   sort -n -k "$2" "$1" | awk -v c="$2" '{v[NR]=$c} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'
 }
@@ -45,9 +37,24 @@ report() { # label column unit scale
   m=$(median "$work/main" "$2")
   p=$(median "$work/plain" "$2")
   awk -v l="$1" -v m="$m" -v p="$p" -v u="$3" -v s="$4" \
-    'BEGIN {printf "%-28s main %9.2f %s   plain %9.2f %s   ratio %.2f\n", l, m/s, u, p/s, u, m/p}'
+    'BEGIN {printf "  %-28s main %8.2f %s   plain %8.2f %s   ratio %.2f\n", l, m/s, u, p/s, u, m/p}'
 }
-echo "runs: $runs of each, alternated, offscreen"
-report "process start to paint" 1 ms 1000
-report "in-process, main() to paint" 2 ms 1
-report "peak memory" 3 MiB 1024
+pair() { # title main-program
+  rm -f "$work/main" "$work/plain"
+  # One warm-up each, not counted.
+  run "$2" "$work/discard"
+  run "$plain" "$work/discard"
+  i=0
+  while [ "$i" -lt "$runs" ]; do
+    run "$2" "$work/main"
+    run "$plain" "$work/plain"
+    i=$((i + 1))
+  done
+  echo "$1 ($runs runs of each, alternated, offscreen)"
+  report "process start to paint" 1 ms 1000
+  report "in-process, main() to paint" 2 ms 1
+  report "peak memory" 3 MiB 1024
+}
+
+pair "program start-up, main and about window" "$full"
+pair "main window alone" "$alone"
