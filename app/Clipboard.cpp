@@ -4,11 +4,31 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-void CopyTextToClipboard(const QString &text) {
-  QString copied = text.left(255);
-  const qsizetype nul = copied.indexOf(QChar(0));
-  if (nul >= 0)
-    copied.truncate(nul);
+#include "Cp1252.h"
+
+namespace {
+
+constexpr std::size_t kBufferSize = 255;
+
+void SetClipboardText(const QString &text) {
   if (QClipboard *clipboard = QGuiApplication::clipboard())
-    clipboard->setText(copied);
+    clipboard->setText(text);
+}
+
+} // namespace
+
+void CopyTextToClipboard(const QString &text) {
+  // The limit is in the code page's bytes, one per character, so it is cut
+  // there: a character outside it is one '?' and never half a character.
+  std::string bytes = ToCp1252(text);
+  if (bytes.size() > kBufferSize)
+    bytes.resize(kBufferSize);
+  const std::size_t nul = bytes.find('\0');
+  if (nul != std::string::npos)
+    bytes.resize(nul);
+  SetClipboardText(FromCp1252(bytes));
+}
+
+void CopyAllTextToClipboard(const QString &text) {
+  SetClipboardText(text);
 }

@@ -4,5 +4,9 @@
 #include <QString>
 
 // Puts at most the first 255 characters of text on the clipboard as plain
-// text, replacing what it held; a NUL ends the text early.
+// single-byte text (Windows-1252), replacing what it held; a NUL ends the
+// text early. A clipboard that cannot be reached is not reported.
 void CopyTextToClipboard(const QString &text);
+
+// Puts the whole text on the clipboard as plain text, with no length limit.
+void CopyAllTextToClipboard(const QString &text);

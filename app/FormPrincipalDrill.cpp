@@ -1,11 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's action handlers: checking an answer, giving up, and copying the
 // activity log.
+//
+// Both drill handlers wait with Delay, which keeps handling events: the
+// exercise choices, the menu and the keypad work meanwhile and may start a
+// new exercise under the waiting handler. The handler then carries on with
+// whatever state it finds, which is why nothing read before the wait is
+// trusted after it except what the handler itself remembered on purpose.
 #include "FormPrincipal.h"
 
-// Placeholders: the check, the give-up and the copy come next.
-void TFormPrincipal::BitBtnDAcordClick() {}
+#include <QLineEdit>
+#include <QPushButton>
 
-void TFormPrincipal::ButtonNouClick() {}
+#include "ActivityLog.h"
+#include "Alert.h"
+#include "AnswerCheck.h"
+#include "Clipboard.h"
+#include "Delay.h"
+#include "SpokenForm.h"
+#include "TextTools.h"
 
-void TFormPrincipal::MenuCopiarALaCarpetaClick() {}
+namespace {
+
+void SetActionButtonsEnabled(TFormPrincipal &form, bool enabled) {
+  form.BitBtnDAcord->setEnabled(enabled);
+  form.ButtonNou->setEnabled(enabled);
+}
+
+} // namespace
+
+void TFormPrincipal::BitBtnDAcordClick() {
+  // The button is disabled for the whole of a check or a give-up, so a
+  // disabled button means one of them is waiting further up the stack.
+  if (!BitBtnDAcord->isEnabled())
+    return;
+  SetActionButtonsEnabled(*this, false);
+  ++QuestionCount;
+  WriteQuestionCount();
+  const QString question = LabelOperacio->text();
+  const QString expected = ExpectedAnswer(question);
+  const QString typed = EditResultat->text();
+  EditResultat->setEnabled(false);
+
+  if (SameAnswer(GivenAnswer(typed), expected)) {
+    ++CorrectCount;
+    WriteCorrectCount();
+    AppendLogLine(RightAnswerLine(question, typed, QuestionCount, CorrectCount));
+    LabelOperacio->setText(question + QStringLiteral(" = ") + expected);
+    EditResultat->setText(RightAnswerText);
+    if (ReadingOn())
+      CopyTextToClipboard(RightAnswerText);
+    Delay(CheckDelay);
+    EditResultat->setEnabled(true);
+    EditResultat->clear();
+    // Even when an exercise was chosen during the wait and already shows a
+    // question of its own: a right answer always moves on.
+    MakeQuestion();
+  } else {
+    AppendLogLine(WrongAnswerLine(question, typed, QuestionCount, CorrectCount));
+    LabelOperacio->setText(question + QStringLiteral(" = ") + WrongAnswerText);
+    if (ReadingOn())
+      CopyTextToClipboard(WrongAnswerText);
+    Delay(CheckDelay);
+    EditResultat->setEnabled(true);
+    // The remembered question comes back, even over a question of an
+    // exercise chosen during the wait; it can be answered as usual.
+    LabelOperacio->setText(question);
+    EditResultat->clear();
+  }
+
+  EditResultat->setFocus();
+  SetActionButtonsEnabled(*this, true);
+  // Read now, not before the wait: a reset meanwhile leaves 0 and sounds.
+  if (AlertAfterCheck(CorrectCount))
+    SoundAlert();
+}
+
+void TFormPrincipal::ButtonNouClick() {
+  if (!ButtonNou->isEnabled())
+    return;
+  SetActionButtonsEnabled(*this, false);
+  const QString solution =
+      LabelOperacio->text() + QStringLiteral(" = ") + ExpectedAnswer(LabelOperacio->text());
+  LabelOperacio->setText(solution);
+  EditResultat->clear();
+  if (ReadingOn())
+    CopyTextToClipboard(SpokenSolution(solution, CurrentLanguage()));
+  Delay(SolutionDelay);
+  MakeQuestion();
+  ++QuestionCount;
+  WriteQuestionCount();
+  // The label already holds the next question, and that is what the line
+  // records.
+  AppendLogLine(GiveUpLine(LabelOperacio->text(), QuestionCount, CorrectCount));
+  EditResultat->setFocus();
+  SetActionButtonsEnabled(*this, true);
+}
+
+void TFormPrincipal::MenuCopiarALaCarpetaClick() {
+  SoundAlert();
+  for (const QString &line : CopyStampLines(TimeOfDay()))
+    AppendLogLine(line);
+  // The whole log, however long: a teacher pastes all of it.
+  CopyAllTextToClipboard(LogClipboardText(LogLines()));
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The wait that keeps the window alive: never shorter than asked, events
+// handled throughout, and a quit request neither cuts it short nor stops it
+// handling events.
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include <chrono>
+
+#include "Delay.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::chrono::milliseconds Since(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+} // namespace
+
+class TestDelay : public QObject {
+  Q_OBJECT
+
+private slots:
+  void neverEarly_data() {
+    QTest::addColumn<int>("milliseconds");
+    for (int ms : {0, 1, 2, 15, 40})
+      QTest::addRow("%d ms", ms) << ms;
+  }
+
+  void neverEarly() {
+    QFETCH(int, milliseconds);
+    const Clock::time_point start = Clock::now();
+    Delay(milliseconds);
+    QVERIFY(Clock::now() - start >= std::chrono::milliseconds(milliseconds));
+  }
+
+  void negativeReturnsAtOnce() {
+    Delay(-1000);
+    Delay(std::numeric_limits<int>::min());
+  }
+
+  void eventsHandledDuringWait() {
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+    ticker.start(2);
+    bool posted = false;
+    QMetaObject::invokeMethod(
+        this, [&] { posted = true; }, Qt::QueuedConnection);
+    Delay(40);
+    QVERIFY(posted);
+    QVERIFY(ticks >= 2);
+  }
+
+  // Closing the main window during a wait asks the application to quit;
+  // the wait must still last its time and keep handling events, and the
+  // quit happens once control is back in the main loop.
+  void quitDuringWait() {
+    bool tickedAfterQuit = false, waitDone = false;
+    std::chrono::milliseconds waited{};
+    QTimer::singleShot(0, this, [&] {
+      QTimer::singleShot(0, this, [&] {
+        QCoreApplication::quit();
+        QTimer::singleShot(5, this, [&] { tickedAfterQuit = !waitDone; });
+      });
+      const Clock::time_point start = Clock::now();
+      Delay(50);
+      waited = Since(start);
+      waitDone = true;
+    });
+    QTimer safety;
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    safety.start(10000);
+    QApplication::exec();
+    QVERIFY(waitDone);
+    QVERIFY(waited >= std::chrono::milliseconds(50));
+    QVERIFY(tickedAfterQuit);
+  }
+};
+
+QTEST_MAIN(TestDelay)
+#include "tst_delay.moc"
