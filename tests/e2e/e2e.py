@@ -1,0 +1,208 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Drives the built program from outside, as a child and a teacher use it:
+real X input events (xdotool), the real X clipboard (xclip) and, to find
+where the menu items are drawn, the desktop's accessibility bus (AT-SPI).
+
+Runs inside an X server and a D-Bus session of its own (see run-e2e.sh).
+Usage: e2e.py PROGRAM OUTPUT_FOLDER
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+PROGRAM = os.path.abspath(sys.argv[1])
+OUTPUT = os.path.abspath(sys.argv[2])
+TIMEOUT = 15.0
+
+
+class StepFailed(Exception):
+    pass
+
+
+def run(*args):
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def clipboard():
+    r = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"],
+                       capture_output=True, timeout=5)
+    return r.stdout.decode("utf-8", "replace") if r.returncode == 0 else ""
+
+
+def wait_for(what, check, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = check()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise StepFailed("timed out waiting for " + what)
+
+
+def wait_clipboard(what, predicate):
+    def check():
+        text = clipboard()
+        return text if predicate(text) else None
+    return wait_for(what + " on the clipboard", check)
+
+
+def main_window():
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Projecte"],
+                         capture_output=True, text=True).stdout.split()
+    return out[0] if out else None
+
+
+def geometry(window):
+    values = dict(line.split("=", 1) for line in run("xdotool", "getwindowgeometry", "--shell",
+                                                      window).split())
+    return int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def accessible_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == os.path.basename(PROGRAM):
+            return app
+    return None
+
+
+def find_accessible(name, role):
+    """The first showing accessible object with this name and role."""
+    def search(node, depth):
+        if node is None or depth > 12:
+            return None
+        try:
+            if node.name == name and node.getRoleName() == role:
+                ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                if ext.width > 0 and ext.height > 0:
+                    return node
+            for i in range(node.childCount):
+                found = search(node.getChildAtIndex(i), depth + 1)
+                if found is not None:
+                    return found
+        except Exception:
+            return None
+        return None
+    return search(accessible_app(), 0)
+
+
+def click_accessible(name, role="menu item"):
+    node = wait_for("'%s' (%s) to be shown" % (name, role), lambda: find_accessible(name, role))
+    ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = ext.x + ext.width // 2, ext.y + ext.height // 2
+    run("xdotool", "mousemove", "--sync", str(x), str(y))
+    time.sleep(0.2)
+    run("xdotool", "click", "1")
+    time.sleep(0.3)
+
+
+def type_answer(window, text):
+    run("xdotool", "windowfocus", "--sync", window)
+    run("xdotool", "type", "--delay", "30", text)
+    run("xdotool", "key", "Return")
+
+
+def start(home):
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
+    process = subprocess.Popen([PROGRAM], env=env)
+    window = wait_for("the main window", main_window)
+    return process, window
+
+
+def settings(home):
+    with open(os.path.join(home, ".config", "taulescorvil.ini"), "rb") as f:
+        return f.read().decode("latin-1")
+
+
+def spoken_product(text):
+    m = re.fullmatch(r"(\d+) per (\d+)", text)
+    return int(m.group(1)) * int(m.group(2)) if m else None
+
+
+def main():
+    home = tempfile.mkdtemp(prefix="taulescorvil-e2e-")
+    os.makedirs(os.path.join(home, ".config"))
+    with open(os.path.join(home, ".config", "taulescorvil.ini"), "w") as f:
+        f.write("[ZOVEZA]\nLLEGIR=SI\n")
+    process = None
+    step = "1: start with the reading option on"
+    try:
+        process, window = start(home)
+        size = wait_for("the window to be 800 x 318", lambda: geometry(window) == (800, 318) or None,
+                        timeout=5) and geometry(window)
+        question = wait_clipboard("a spoken multiplication question",
+                                  lambda t: spoken_product(t) is not None)
+        time.sleep(0.3)
+        run("import", "-window", window, os.path.join(OUTPUT, "e2e-window.png"))
+        print("step 1 ok: window %dx%d, question '%s'" % (size + (question,)))
+
+        step = "2: a right answer"
+        type_answer(window, str(spoken_product(question)))
+        wait_clipboard("'Molt bé'", lambda t: t == "Molt bé")
+        shown = time.monotonic()
+        question = wait_clipboard("the next question", lambda t: spoken_product(t) is not None)
+        waited = time.monotonic() - shown
+        if waited < 1.3:
+            raise StepFailed("the next question came after %.2f s, not 1.5 s" % waited)
+        print("step 2 ok: next question '%s' after %.2f s" % (question, waited))
+
+        step = "3: a wrong answer"
+        type_answer(window, str(spoken_product(question) + 1))
+        wait_clipboard("'No és correcte'", lambda t: t == "No és correcte")
+        print("step 3 ok")
+
+        step = "4: copy the activity log from the menu"
+        click_accessible("Copiar a la carpeta el que s'ha fet")
+        log = wait_clipboard("the activity log", lambda t: "\tC\t" in t)
+        lines = log.split("\r\n")
+        if not log.endswith("\r\n") or "\n" in log.replace("\r\n", ""):
+            raise StepFailed("the log's lines do not all end with CR LF: %r" % log)
+        if not any("\tI\t" in line for line in lines):
+            raise StepFailed("the log has no line for the wrong answer: %r" % log)
+        if lines[-4] != "" or not re.search(r"\d", lines[-3]) or lines[-2] != "":
+            raise StepFailed("the log does not end with the copy stamp: %r" % log)
+        print("step 4 ok: %d lines" % (len(lines) - 1))
+
+        step = "5: Spanish, keypad, quit, settings kept"
+        click_accessible("Opcions")
+        click_accessible("Llengua")
+        click_accessible("Castellano")
+        click_accessible("Opciones")
+        click_accessible("Ver los botones numéricos")
+        wait_for("the window to be 488 high", lambda: geometry(window)[1] == 488 or None, timeout=5)
+        click_accessible("Salir")
+        process.wait(timeout=TIMEOUT)
+        process = None
+        stored = settings(home)
+        for line in ("BOTONS=SI", "LLEGIR=SI", "LLENGUA=2"):
+            if line not in stored.splitlines():
+                raise StepFailed("the settings file lacks %s: %r" % (line, stored))
+        process, window = start(home)
+        wait_for("the second start to be 800 x 488", lambda: geometry(window) == (800, 488) or None,
+                 timeout=5)
+        wait_for("the Spanish captions", lambda: find_accessible("Aceptar", "push button"))
+        click_accessible("Salir")
+        process.wait(timeout=TIMEOUT)
+        process = None
+        print("step 5 ok")
+    except (StepFailed, subprocess.SubprocessError) as e:
+        print("FAILED at step %s: %s" % (step, e), file=sys.stderr)
+        return 1
+    finally:
+        if process is not None:
+            process.kill()
+        shutil.rmtree(home, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Gives the end-to-end driver an X server and a D-Bus session of its own.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$2"
+export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+  dbus-run-session -- /usr/bin/python3 "$here/e2e.py" "$1" "$2"
