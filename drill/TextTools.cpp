@@ -18,12 +18,26 @@ QString ReplaceAll(QString text, const QString &pattern, const QString &replacem
   return text;
 }
 
+QString TimeFormatWithoutZone(const QString &format) {
+  QString kept;
+  bool quoted = false;
+  for (QChar c : format) {
+    if (c == u'\'')
+      quoted = !quoted;
+    else if (c == u't' && !quoted)
+      continue;
+    kept += c;
+  }
+  // Catalan and Spanish write the zone in brackets; nothing else leaves an
+  // empty pair behind.
+  kept.remove(QStringLiteral("()"));
+  kept.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral(" "));
+  return kept.trimmed();
+}
+
 QString TimeOfDay() {
   const QLocale locale = QLocale::system();
-  QString format = locale.timeFormat(QLocale::LongFormat);
-  // Drop the time zone ("t", "tt", ...) and the blanks that were around it.
-  format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
-  format = format.trimmed();
+  QString format = TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
   if (format.isEmpty())
     format = QStringLiteral("HH:mm:ss");
   return locale.toString(QTime::currentTime(), format);

@@ -13,3 +13,8 @@ QString ReplaceAll(QString text, const QString &pattern, const QString &replacem
 // The current local time as the user's locale writes a long time of day:
 // hours, minutes and seconds, without the time zone.
 QString TimeOfDay();
+
+// A QLocale time format with its time zone taken out, together with the
+// brackets and blanks that only served it: "H:mm:ss (t)" gives "H:mm:ss".
+// Quoted literal text is kept as it is.
+QString TimeFormatWithoutZone(const QString &format);

@@ -148,6 +148,32 @@ TEST(ActivityLog, ClipboardTextEndsEveryLineWithCrLf) {
             QStringList({QString(), QStringLiteral("10:42:07"), QString()}));
 }
 
+struct FormatCase {
+  const char *locale, *format, *withoutZone;
+};
+
+class TimeFormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(TimeFormatTest, DropsZoneAndItsBrackets) {
+  const FormatCase &c = GetParam();
+  EXPECT_EQ(TimeFormatWithoutZone(QString::fromUtf8(c.format)), QString::fromUtf8(c.withoutZone))
+      << c.locale;
+}
+
+// Long time formats as Qt gives them for these locales.
+INSTANTIATE_TEST_SUITE_P(Locales, TimeFormatTest,
+                         testing::Values(FormatCase{"ca_ES", "H:mm:ss (t)", "H:mm:ss"},
+                                         FormatCase{"es_ES", "H:mm:ss (t)", "H:mm:ss"},
+                                         FormatCase{"en_US", "h:mm:ss AP t", "h:mm:ss AP"},
+                                         FormatCase{"de_DE", "HH:mm:ss t", "HH:mm:ss"},
+                                         FormatCase{"zh_CN", "t HH:mm:ss", "HH:mm:ss"},
+                                         FormatCase{"fi_FI", "H.mm.ss t", "H.mm.ss"},
+                                         FormatCase{"ko_KR", "AP h시 m분 s초 t", "AP h시 m분 s초"},
+                                         // A quoted literal keeps its letters.
+                                         FormatCase{"bg_BG", "H:mm:ss 'ч'. t", "H:mm:ss 'ч'."},
+                                         FormatCase{"made up", "HH 'at' mm:ss tttt",
+                                                    "HH 'at' mm:ss"}));
+
 TEST(TextTools, TimeOfDayHasHoursMinutesSecondsOnly) {
   const QString time = TimeOfDay();
   // Three groups of digits whatever the locale's separators; no zone name.
