@@ -9,6 +9,7 @@
 // would see, and text a rule inserts never starts another rule.
 #include "CalcInternal.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -107,20 +108,26 @@ std::uint8_t FlagsOf(std::string_view text) {
 // Rule for texts without letters, "," or "'" (every drill question), where
 // no constant, name, alias or decimal comma can start: of the rewrites only
 // the removal of blanks and the "*" between a digit and "(" have anything to
-// do, so the wrapped working text is made in one go.
-void RewritePlainText(std::string_view text, WorkingText &out) {
-  out.length = 0;
-  out.Append('(');
-  char last = '(';
+// do, so the wrapped working text is made in one go. The same look gathers
+// the text's flags; when they say the text is not plain, what was written
+// is not used.
+std::uint8_t RewritePlainText(std::string_view text, WorkingText &out) {
+  std::uint8_t flags = 0;
+  char *write = out.chars;
+  *write++ = '(';
+  bool afterDigit = false;
   for (char c : text) {
+    flags |= TextFlags[std::uint8_t(c)];
     if (c == ' ')
       continue;
-    if (c == '(' && Is(last, Digit))
-      out.Append('*');
-    out.Append(c);
-    last = c;
+    if (c == '(' && afterDigit)
+      *write++ = '*';
+    *write++ = c;
+    afterDigit = Is(c, Digit);
   }
-  out.Append(')');
+  *write++ = ')';
+  out.length = int(write - out.chars);
+  return flags;
 }
 
 // Rule: the working text is "(" + the text with a-z in capitals + ")"; every
@@ -276,23 +283,6 @@ std::int32_t CheckNeighbours(const WorkingText &text) {
   return AnalysisOk;
 }
 
-// Adds one entry to the token tables; false when all 200 are taken.
-bool AddToken() {
-  if (TokenCount >= TableEntries)
-    return false;
-  ++TokenCount;
-  if (TokenCount > TokenEntriesUsed)
-    TokenEntriesUsed = TokenCount;
-  return true;
-}
-
-bool StoreToken(Text3 text) {
-  if (!AddToken())
-    return false;
-  TokenTexts[TokenCount] = text;
-  return true;
-}
-
 constexpr long double PowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
                                        1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
                                        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
@@ -301,12 +291,13 @@ constexpr long double PowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L, 
 // characters, so the digits form an integer below 10^19 that the extended
 // significand holds exactly, and its power of ten is exact too: one division
 // gives the correctly rounded extended value, locale or not.
-bool ConvertNumber(std::string_view digits, Real6 &value) {
+bool ConvertNumber(const char *digits, int length, Real6 &value) {
   std::uint64_t whole = 0;
   int decimals = 0;
   int digitCount = 0;
   bool pointSeen = false;
-  for (char c : digits) {
+  for (int i = 0; i < length; ++i) {
+    const char c = digits[i];
     if (Is(c, Digit)) {
       whole = whole * 10 + std::uint64_t(c - '0');
       ++digitCount;
@@ -326,59 +317,18 @@ bool ConvertNumber(std::string_view digits, Real6 &value) {
   return true;
 }
 
-// The tokeniser's place in the working text: the text still to read starts at
-// start; ScanPos counts from 1 within it, so the pending number is the
-// ScanPos - 1 characters before it.
-struct Scanner {
-  const WorkingText &text;
-  int start = 0;
-  int ScanPos = 1;
-  int ParenDepth = 0;
-
-  char At(int offset = 0) const { return text.chars[start + ScanPos - 1 + offset]; }
-  int Remaining() const { return text.length - (start + ScanPos - 1); }
-  void CutThrough(int count) {
-    start += count;
-    ScanPos = 1;
-  }
-};
-
-// Rule: the characters before ScanPos, if any, are a number: stored as the next
-// token (its text stays empty) once it has fewer than 20 characters and
-// converts.
-std::int32_t CommitPendingNumber(const Scanner &scan) {
-  if (scan.ScanPos == 1)
-    return AnalysisOk;
-  if (!AddToken())
-    return ExpressionTooLong;
-  const int length = scan.ScanPos - 1;
-  if (length >= 20)
-    return NumberTooLong;
-  if (!ConvertNumber(std::string_view(scan.text.chars + scan.start, std::size_t(length)),
-                     TokenValues[TokenCount]))
-    return NumberUnreadable;
-  return AnalysisOk;
-}
-
-// Rule: the pending number, then the function's three-letter token; the text
-// is cut through the name's third letter, leaving its "(" to be read next.
-std::int32_t CommitFunctionToken(Scanner &scan, Text3 name) {
-  if (const std::int32_t code = CommitPendingNumber(scan))
-    return code;
-  if (!StoreToken(name))
-    return ExpressionTooLong;
-  scan.CutThrough(scan.ScanPos + 2);
-  return AnalysisOk;
-}
-
 struct FunctionName {
   Text3 pattern; // four characters: the name and its "("
   Text3 token;
 };
 
+constexpr std::uint32_t Pack4(char a, char b, char c, char d) {
+  return std::uint32_t(std::uint8_t(a)) | std::uint32_t(std::uint8_t(b)) << 8 |
+         std::uint32_t(std::uint8_t(c)) << 16 | std::uint32_t(std::uint8_t(d)) << 24;
+}
+
 constexpr std::uint32_t Pack4(const char (&s)[5]) {
-  return std::uint32_t(std::uint8_t(s[0])) | std::uint32_t(std::uint8_t(s[1])) << 8 |
-         std::uint32_t(std::uint8_t(s[2])) << 16 | std::uint32_t(std::uint8_t(s[3])) << 24;
+  return Pack4(s[0], s[1], s[2], s[3]);
 }
 
 constexpr FunctionName FunctionNames[] = {
@@ -392,63 +342,133 @@ constexpr FunctionName FunctionNames[] = {
     {Pack4("ALO("), MakeText("ALO")}, {Pack4("ALN("), MakeText("EXP")},
 };
 
-// Rule: a name letter must begin one of the sixteen names followed by "(", or
-// "LN(" (stored as "LNE"); anything else is an unknown name.
-std::int32_t ReadFunctionName(Scanner &scan) {
-  if (scan.Remaining() >= 4) {
-    const std::uint32_t four = Pack4({scan.At(0), scan.At(1), scan.At(2), scan.At(3), 0});
-    for (const FunctionName &name : FunctionNames)
-      if (name.pattern == four)
-        return CommitFunctionToken(scan, name.token);
+// The tokeniser's state. The text still to read starts at start; the
+// character examined is at start + ScanPos - 1, so the pending number is the
+// ScanPos - 1 characters before it. The count is kept here, in a local, while
+// tokens go in, and handed to TokenCount when the step ends.
+struct Tokeniser {
+  const char *chars;
+  int length;
+  int start = 0;
+  int ScanPos = 1;
+  int ParenDepth = 0;
+  std::int32_t count = 0;
+
+  char At(int offset = 0) const { return chars[start + ScanPos - 1 + offset]; }
+  int Remaining() const { return length - (start + ScanPos - 1); }
+  void CutThrough(int characters) {
+    start += characters;
+    ScanPos = 1;
   }
-  if (scan.At() == 'L' && scan.Remaining() >= 3 && scan.At(1) == 'N' && scan.At(2) == '(') {
-    if (const std::int32_t code = CommitPendingNumber(scan))
-      return code;
-    if (!StoreToken(MakeText("LNE")))
+
+  // Adds one entry to the token tables; false when all 200 are taken.
+  bool AddToken() {
+    if (count >= TableEntries)
+      return false;
+    ++count;
+    return true;
+  }
+
+  bool StoreToken(Text3 text) {
+    if (!AddToken())
+      return false;
+    TokenTexts[count] = text;
+    return true;
+  }
+
+  // Rule: the characters before ScanPos, if any, are a number: stored as the
+  // next token (its text stays empty) once it has fewer than 20 characters
+  // and converts.
+  std::int32_t CommitPendingNumber() {
+    if (ScanPos == 1)
+      return AnalysisOk;
+    if (!AddToken())
       return ExpressionTooLong;
-    scan.CutThrough(scan.ScanPos + 1);
+    if (ScanPos - 1 >= 20)
+      return NumberTooLong;
+    if (!ConvertNumber(chars + start, ScanPos - 1, TokenValues[count]))
+      return NumberUnreadable;
     return AnalysisOk;
   }
-  return UnknownName;
-}
 
-// Rule: digits and points gather into the pending number; a parenthesis or an
-// operator ends it and becomes a token of its own, as does a variable letter;
-// a name letter starts a function name. A ")" must close an open "(", and the
-// outermost group may only close at the very end.
-std::int32_t Tokenise(const WorkingText &text) {
-  Scanner scan{text};
-  TokenCount = 0;
-  while (scan.Remaining() > 0) {
-    const char c = scan.At();
-    const std::uint8_t kind = Classes[std::uint8_t(c)];
-    if (kind & (Digit | Point)) {
-      ++scan.ScanPos;
-    } else if (kind & (Opening | Closing | Operator)) {
-      if (c == '(') {
-        ++scan.ParenDepth;
-      } else if (c == ')') {
-        --scan.ParenDepth;
-        if (scan.ParenDepth < 0 || (scan.ParenDepth == 0 && scan.Remaining() - 1 > 1))
-          return UnopenedParenthesis;
-      }
-      if (const std::int32_t code = CommitPendingNumber(scan))
-        return code;
-      if (!StoreToken(Text3(std::uint8_t(c))))
-        return ExpressionTooLong;
-      scan.CutThrough(scan.ScanPos);
-    } else if (kind & VariableLetter) {
-      if (!StoreToken(Text3(std::uint8_t(c))))
-        return ExpressionTooLong;
-      scan.CutThrough(scan.ScanPos);
-    } else if (kind & NameLetter) {
-      if (const std::int32_t code = ReadFunctionName(scan))
-        return code;
-    } else {
-      return UnknownCharacter;
-    }
+  // Rule: the pending number, then the function's three-letter token; the
+  // text is cut through the name's third letter, leaving its "(" to be read
+  // next.
+  std::int32_t CommitFunctionToken(Text3 name) {
+    if (const std::int32_t code = CommitPendingNumber())
+      return code;
+    if (!StoreToken(name))
+      return ExpressionTooLong;
+    CutThrough(ScanPos + 2);
+    return AnalysisOk;
   }
-  return scan.ParenDepth != 0 ? UnclosedParenthesis : AnalysisOk;
+
+  // Rule: a name letter must begin one of the sixteen names followed by "(",
+  // or "LN(" (stored as "LNE"); anything else is an unknown name.
+  std::int32_t ReadFunctionName() {
+    if (Remaining() >= 4) {
+      const std::uint32_t four = Pack4(At(0), At(1), At(2), At(3));
+      for (const FunctionName &name : FunctionNames)
+        if (name.pattern == four)
+          return CommitFunctionToken(name.token);
+    }
+    if (At() == 'L' && Remaining() >= 3 && At(1) == 'N' && At(2) == '(') {
+      if (const std::int32_t code = CommitPendingNumber())
+        return code;
+      if (!StoreToken(MakeText("LNE")))
+        return ExpressionTooLong;
+      CutThrough(ScanPos + 1);
+      return AnalysisOk;
+    }
+    return UnknownName;
+  }
+
+  // Rule: digits and points gather into the pending number; a parenthesis or
+  // an operator ends it and becomes a token of its own, as does a variable
+  // letter; a name letter starts a function name. A ")" must close an open
+  // "(", and the outermost group may only close at the very end.
+  std::int32_t Run() {
+    while (Remaining() > 0) {
+      const char c = At();
+      const std::uint8_t kind = Classes[std::uint8_t(c)];
+      if (kind & (Digit | Point)) {
+        ++ScanPos;
+      } else if (kind & (Opening | Closing | Operator)) {
+        if (c == '(') {
+          ++ParenDepth;
+        } else if (c == ')') {
+          --ParenDepth;
+          if (ParenDepth < 0 || (ParenDepth == 0 && Remaining() - 1 > 1))
+            return UnopenedParenthesis;
+        }
+        if (const std::int32_t code = CommitPendingNumber())
+          return code;
+        if (!StoreToken(Text3(std::uint8_t(c))))
+          return ExpressionTooLong;
+        CutThrough(ScanPos);
+      } else if (kind & VariableLetter) {
+        if (!StoreToken(Text3(std::uint8_t(c))))
+          return ExpressionTooLong;
+        CutThrough(ScanPos);
+      } else if (kind & NameLetter) {
+        if (const std::int32_t code = ReadFunctionName())
+          return code;
+      } else {
+        return UnknownCharacter;
+      }
+    }
+    return ParenDepth != 0 ? UnclosedParenthesis : AnalysisOk;
+  }
+};
+
+std::int32_t Tokenise(const WorkingText &text) {
+  Tokeniser tokeniser{text.chars, text.length};
+  const std::int32_t code = tokeniser.Run();
+  TokenCount = tokeniser.count;
+  // The count only grows here, so where it ends is as far as the next reset
+  // has to clear.
+  TokenEntriesUsed = std::max(TokenEntriesUsed, TokenCount);
+  return code;
 }
 
 constexpr Real6 MinusOne = {{0x81, 0, 0, 0, 0, 0x80}};
@@ -466,21 +486,23 @@ bool IsOperatorText(Text3 t) {
 }
 
 // Rule: "+" after "(" goes; tokens after it move down one place.
-void RemovePlusSign(int j) {
-  for (int ShiftIndex = j + 1; ShiftIndex < TokenCount; ++ShiftIndex) {
+void RemovePlusSign(int j, std::int32_t &count) {
+  for (int ShiftIndex = j + 1; ShiftIndex < count; ++ShiftIndex) {
     TokenValues[ShiftIndex] = TokenValues[ShiftIndex + 1];
     TokenTexts[ShiftIndex] = TokenTexts[ShiftIndex + 1];
   }
-  TokenTexts[TokenCount] = 0;
-  --TokenCount;
+  TokenTexts[count] = 0;
+  --count;
 }
 
 // Rule: "-" after "(" becomes -1 "*": tokens from the "(" on move up one
 // place, the copied "(" becomes the number -1 and the "-" becomes "*".
-bool RewriteMinusSign(int j) {
-  if (!AddToken())
+bool RewriteMinusSign(int j, std::int32_t &count) {
+  if (count >= TableEntries)
     return false;
-  for (int ShiftIndex = TokenCount; ShiftIndex > j; --ShiftIndex) {
+  ++count;
+  TokenEntriesUsed = std::max(TokenEntriesUsed, count);
+  for (int ShiftIndex = count; ShiftIndex > j; --ShiftIndex) {
     TokenValues[ShiftIndex] = TokenValues[ShiftIndex - 1];
     TokenTexts[ShiftIndex] = TokenTexts[ShiftIndex - 1];
   }
@@ -493,9 +515,8 @@ bool RewriteMinusSign(int j) {
 // Rule, for each token j: an operator may not be followed by ")", "+", "-",
 // "*" or "/"; "(" may not be followed by "*", "/" or ")" nor follow ")"; a
 // sign after "(" is dropped ("+") or made a product with -1 ("-").
-std::int32_t CheckTokensAndSigns() {
-  for (int j = 1; j <= TokenCount;) {
-    const Text3 before = TokenTexts[j - 1];
+std::int32_t CheckSigns(std::int32_t &count) {
+  for (int j = 1; j <= count;) {
     const Text3 at = TokenTexts[j];
     const Text3 after = TokenTexts[j + 1];
     if (IsOperatorText(at) && (after == CloseText || after == PlusText || after == MinusText ||
@@ -505,12 +526,13 @@ std::int32_t CheckTokensAndSigns() {
       ++j;
       continue;
     }
-    if (after == TimesText || after == DivideText || after == CloseText || before == CloseText)
+    if (after == TimesText || after == DivideText || after == CloseText ||
+        TokenTexts[j - 1] == CloseText)
       return MisplacedCharacter;
     if (after == PlusText) {
-      RemovePlusSign(j);
+      RemovePlusSign(j, count);
     } else if (after == MinusText) {
-      if (!RewriteMinusSign(j))
+      if (!RewriteMinusSign(j, count))
         return ExpressionTooLong;
       ++j;
     } else {
@@ -520,13 +542,22 @@ std::int32_t CheckTokensAndSigns() {
   return AnalysisOk;
 }
 
+// The count is kept in a local while the tokens move.
+std::int32_t CheckTokensAndSigns() {
+  std::int32_t count = TokenCount;
+  const std::int32_t code = CheckSigns(count);
+  TokenCount = count;
+  return code;
+}
+
 } // namespace
 
 // The steps run in this order and the first error ends the analysis.
 void AnalyseExpression(std::string_view text, std::int32_t &errorCode) {
   ResetWorkTables();
   errorCode = AnalysisOk;
-  const std::uint8_t flags = FlagsOf(text);
+  // Longer texts are refused, but only after the look for Y, Z, U and V.
+  const std::uint8_t flags = text.size() > 200 ? FlagsOf(text) : RewritePlainText(text, TextB);
   if (flags & Reserved) {
     errorCode = UnknownName;
     return;
@@ -540,8 +571,6 @@ void AnalyseExpression(std::string_view text, std::int32_t &errorCode) {
     InsertProductsBeforeConstants(TextA, TextB);
     RewriteConstantsAndAliases(TextB, TextA);
     InsertImpliedProducts(TextA, TextB);
-  } else {
-    RewritePlainText(text, TextB);
   }
   const WorkingText &working = TextB;
   if (working.length == 2) {

@@ -7,6 +7,7 @@
 // ends the evaluation as out of range.
 #include "CalcInternal.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -36,12 +37,7 @@ constexpr Text3 OpenText = MakeText("(");
 constexpr Text3 CloseText = MakeText(")");
 constexpr Text3 VariableText = MakeText("X");
 
-// The evaluation's scratch: the count of work entries in use, the bounds of
-// the group being reduced, the scan index of the operator passes and the code.
-std::int32_t WorkCount;
-std::int32_t GroupOpen;
-std::int32_t GroupClose;
-std::int32_t ScanPos;
+// The evaluation's code: 0 while all is well; the first failed check sets it.
 std::int32_t EvaluationError;
 
 // Stores value into out; a value beyond the largest Real6 is out of range.
@@ -269,138 +265,144 @@ long double ApplyOperator(char op, Real6 leftValue, Real6 rightValue) {
   }
 }
 
-// Entries from ScanPos on take the place of those two further up; the pass
-// then looks again at ScanPos, where the next entry now stands.
-void RemoveTwoEntries() {
-  const std::int32_t last = WorkCount; // a local: the stores below may not change it
-  for (std::int32_t ShiftIndex = ScanPos; ShiftIndex <= last; ++ShiftIndex) {
-    WorkValues[ShiftIndex] = WorkValues[ShiftIndex + 2];
-    WorkTexts[ShiftIndex] = WorkTexts[ShiftIndex + 2];
-  }
-  GroupClose -= 2;
-  WorkCount -= 2;
-  ScanPos -= 1;
-}
-
-// The function token before the group gives way to its result.
-void RemoveOneEntry() {
-  WorkTexts[GroupOpen - 1] = 0;
-  const std::int32_t last = WorkCount;
-  for (std::int32_t ShiftIndex = GroupOpen; ShiftIndex <= last; ++ShiftIndex) {
-    WorkValues[ShiftIndex] = WorkValues[ShiftIndex + 1];
-    WorkTexts[ShiftIndex] = WorkTexts[ShiftIndex + 1];
-  }
-  GroupClose -= 1;
-  WorkCount -= 1;
-}
-
-// The group closed by the leftmost ")" and opened by the nearest "(" before it.
-bool FindInnermostGroup() {
-  std::int32_t open = 0;
-  std::int32_t close = 0;
-  const std::int32_t last = WorkCount;
-  for (std::int32_t k = 1; k <= last; ++k) {
-    if (WorkTexts[k] == OpenText) {
-      open = k;
-    } else if (WorkTexts[k] == CloseText) {
-      close = k;
-      break;
-    }
-  }
-  GroupOpen = open;
-  GroupClose = close;
-  return open != 0 && close != 0;
-}
-
 // The operators of each pass as bits: pass 1 "^", pass 2 "*" and "/", pass 3
-// "+" and "-".
+// "+" and "-"; every other text is 0.
 constexpr std::uint8_t PowerPass = 1, ProductPass = 2, SumPass = 4;
 
-std::uint8_t PassOf(Text3 text) {
-  switch (text) {
-  case MakeText("^"):
-    return PowerPass;
-  case MakeText("*"):
-  case MakeText("/"):
-    return ProductPass;
-  case MakeText("+"):
-  case MakeText("-"):
-    return SumPass;
-  default:
-    return 0;
-  }
+constexpr std::array<std::uint8_t, 256> PassOfCharacter = [] {
+  std::array<std::uint8_t, 256> passes{};
+  passes['^'] = PowerPass;
+  passes['*'] = passes['/'] = ProductPass;
+  passes['+'] = passes['-'] = SumPass;
+  return passes;
+}();
+
+inline std::uint8_t PassOf(Text3 text) {
+  return text <= 0xFF ? PassOfCharacter[text] : 0;
 }
 
-// One left-to-right pass over the group for the operators of pass.
-bool RunOperatorPass(std::uint8_t pass) {
-  ScanPos = GroupOpen;
-  do {
-    ++ScanPos;
-    const Text3 text = WorkTexts[ScanPos];
-    if (PassOf(text) == pass) {
-      const long double value =
-          ApplyOperator(char(text), WorkValues[ScanPos - 1], WorkValues[ScanPos + 1]);
-      if (EvaluationError != EvaluationOk || !Store(value, WorkValues[ScanPos - 1]))
-        return false;
-      RemoveTwoEntries();
+// The reduction's bookkeeping: the count of work entries in use, the bounds of
+// the group being reduced and the scan index of the operator passes. Kept in
+// one local object so that the table stores cannot make the compiler reload
+// them.
+struct Reduction {
+  std::int32_t WorkCount;
+  std::int32_t GroupOpen = 0;
+  std::int32_t GroupClose = 0;
+  std::int32_t ScanPos = 0;
+
+  // Entries from ScanPos on take the place of those two further up; the pass
+  // then looks again at ScanPos, where the next entry now stands.
+  void RemoveTwoEntries() {
+    for (std::int32_t ShiftIndex = ScanPos; ShiftIndex <= WorkCount; ++ShiftIndex) {
+      WorkValues[ShiftIndex] = WorkValues[ShiftIndex + 2];
+      WorkTexts[ShiftIndex] = WorkTexts[ShiftIndex + 2];
     }
-  } while (ScanPos < GroupClose - 1);
-  return true;
-}
+    GroupClose -= 2;
+    WorkCount -= 2;
+    ScanPos -= 1;
+  }
 
-// Powers, then products and quotients, then sums and differences, each left
-// to right; "(" value ")" becomes the value, and a function before the group
-// is applied to it. A pass whose operators the group does not hold would
-// only walk across it, so it is not run.
-void ReduceGroup() {
-  std::uint8_t present = 0;
-  const std::int32_t close = GroupClose;
-  for (std::int32_t k = GroupOpen + 1; k < close; ++k)
-    present |= PassOf(WorkTexts[k]);
-  for (const std::uint8_t pass : {PowerPass, ProductPass, SumPass})
-    if ((present & pass) && !RunOperatorPass(pass))
+  // The function token before the group gives way to its result.
+  void RemoveOneEntry() {
+    WorkTexts[GroupOpen - 1] = 0;
+    for (std::int32_t ShiftIndex = GroupOpen; ShiftIndex <= WorkCount; ++ShiftIndex) {
+      WorkValues[ShiftIndex] = WorkValues[ShiftIndex + 1];
+      WorkTexts[ShiftIndex] = WorkTexts[ShiftIndex + 1];
+    }
+    GroupClose -= 1;
+    WorkCount -= 1;
+  }
+
+  // The group closed by the leftmost ")" and opened by the nearest "(" before it.
+  bool FindInnermostGroup() {
+    GroupOpen = 0;
+    GroupClose = 0;
+    for (std::int32_t k = 1; k <= WorkCount; ++k) {
+      if (WorkTexts[k] == OpenText) {
+        GroupOpen = k;
+      } else if (WorkTexts[k] == CloseText) {
+        GroupClose = k;
+        break;
+      }
+    }
+    return GroupOpen != 0 && GroupClose != 0;
+  }
+
+  // One left-to-right pass over the group for the operators of pass.
+  bool RunOperatorPass(std::uint8_t pass) {
+    ScanPos = GroupOpen;
+    do {
+      ++ScanPos;
+      const Text3 text = WorkTexts[ScanPos];
+      if (PassOf(text) == pass) {
+        const long double value =
+            ApplyOperator(char(text), WorkValues[ScanPos - 1], WorkValues[ScanPos + 1]);
+        if (EvaluationError != EvaluationOk || !Store(value, WorkValues[ScanPos - 1]))
+          return false;
+        RemoveTwoEntries();
+      }
+    } while (ScanPos < GroupClose - 1);
+    return true;
+  }
+
+  // Powers, then products and quotients, then sums and differences, each left
+  // to right; "(" value ")" becomes the value, and a function before the
+  // group is applied to it. A pass whose operators the group does not hold
+  // would only walk across it, so it is not run.
+  void ReduceGroup() {
+    std::uint8_t present = 0;
+    for (std::int32_t k = GroupOpen + 1; k < GroupClose; ++k)
+      present |= PassOf(WorkTexts[k]);
+    if ((present & PowerPass) && !RunOperatorPass(PowerPass))
       return;
-  WorkValues[GroupOpen] = WorkValues[GroupOpen + 1];
-  WorkTexts[GroupOpen] = 0;
-  WorkTexts[GroupOpen + 2] = 0;
-  ScanPos = GroupOpen + 1;
-  RemoveTwoEntries();
-  const Text3 before = WorkTexts[GroupOpen - 1];
-  if (!IsFunctionText(before))
-    return;
-  const long double value = ApplyFunction(before, WorkValues[GroupOpen]);
-  if (EvaluationError != EvaluationOk || !Store(value, WorkValues[GroupOpen - 1]))
-    return;
-  RemoveOneEntry();
-}
+    if ((present & ProductPass) && !RunOperatorPass(ProductPass))
+      return;
+    if ((present & SumPass) && !RunOperatorPass(SumPass))
+      return;
+    WorkValues[GroupOpen] = WorkValues[GroupOpen + 1];
+    WorkTexts[GroupOpen] = 0;
+    WorkTexts[GroupOpen + 2] = 0;
+    ScanPos = GroupOpen + 1;
+    RemoveTwoEntries();
+    const Text3 before = WorkTexts[GroupOpen - 1];
+    if (!IsFunctionText(before))
+      return;
+    const long double value = ApplyFunction(before, WorkValues[GroupOpen]);
+    if (EvaluationError != EvaluationOk || !Store(value, WorkValues[GroupOpen - 1]))
+      return;
+    RemoveOneEntry();
+  }
+};
 
 } // namespace
 
 void EvaluateExpression(Real6 x, Real6 &result, std::int32_t &errorCode) {
-  // Entries above the last evaluation's count are empty already.
-  const std::int32_t used = WorkEntriesUsed;
-  for (std::int32_t k = 1; k <= used; ++k) {
-    ClearReal6(WorkValues[k]);
-    WorkTexts[k] = 0;
-  }
   EvaluationError = EvaluationOk;
   result = Real6{};
 
+  // Every entry is cleared and tokens 1 to TokenCount are copied across;
+  // entries above the last evaluation's count are empty already.
   const std::int32_t count = TokenCount;
   for (std::int32_t k = 1; k <= count; ++k) {
-    if (TokenTexts[k] == VariableText) {
+    const Text3 text = TokenTexts[k];
+    if (text == VariableText) {
       WorkTexts[k] = 0;
       WorkValues[k] = x;
     } else {
-      WorkTexts[k] = TokenTexts[k];
+      WorkTexts[k] = text;
       WorkValues[k] = TokenValues[k];
     }
   }
-  WorkCount = count;
+  for (std::int32_t k = count + 1; k <= WorkEntriesUsed; ++k) {
+    ClearReal6(WorkValues[k]);
+    WorkTexts[k] = 0;
+  }
   WorkEntriesUsed = count;
 
-  while (FindInnermostGroup()) {
-    ReduceGroup();
+  Reduction reduction{count};
+  while (reduction.FindInnermostGroup()) {
+    reduction.ReduceGroup();
     if (EvaluationError != EvaluationOk) {
       errorCode = EvaluationError;
       return;

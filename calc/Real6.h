@@ -13,10 +13,12 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
+static_assert(std::endian::native == std::endian::little, "Real6 is stored little-endian");
 static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384,
               "the calculator computes in x87 extended precision");
@@ -120,12 +122,12 @@ inline bool Narrow(long double x, Real6 &out) {
   }
   if (exponent > 255)
     return false;
-  out.bytes[0] = std::uint8_t(exponent);
-  out.bytes[1] = std::uint8_t(kept);
-  out.bytes[2] = std::uint8_t(kept >> 8);
-  out.bytes[3] = std::uint8_t(kept >> 16);
-  out.bytes[4] = std::uint8_t(kept >> 24);
-  out.bytes[5] = std::uint8_t(((kept >> 32) & 0x7F) | ((signExponent & 0x8000) ? 0x80 : 0));
+  // bytes 0 to 3 and 4 to 5 in two stores, little-endian like the layout
+  const std::uint32_t low = std::uint32_t(exponent) | std::uint32_t(kept << 8);
+  const std::uint16_t high =
+      std::uint16_t(((kept >> 24) & 0x7FFF) | ((signExponent & 0x8000) ? 0x8000 : 0));
+  std::memcpy(out.bytes, &low, 4);
+  std::memcpy(out.bytes + 4, &high, 2);
   return true;
 }
 
@@ -147,10 +149,10 @@ inline Real6 Real6FromWhole(std::uint64_t whole) {
     }
   }
   Real6 r;
-  r.bytes[0] = std::uint8_t(exponent);
-  const std::uint32_t low = std::uint32_t(kept);
-  std::memcpy(r.bytes + 1, &low, 4);
-  r.bytes[5] = std::uint8_t((kept >> 32) & 0x7F);
+  const std::uint32_t low = std::uint32_t(exponent) | std::uint32_t(kept << 8);
+  const std::uint16_t high = std::uint16_t((kept >> 24) & 0x7FFF);
+  std::memcpy(r.bytes, &low, 4);
+  std::memcpy(r.bytes + 4, &high, 2);
   return r;
 }
 

@@ -24,6 +24,18 @@ constexpr std::string_view CalculationErrorWord = "ERROR DE C\xC0LCUL";
 constexpr std::uint64_t PowersOfTen[] = {1,      10,      100,      1000,      10000,
                                          100000, 1000000, 10000000, 100000000, 1000000000};
 
+std::size_t WriteSmallWhole(std::uint64_t value, char *out) {
+  char digits[20];
+  std::size_t count = 0;
+  do {
+    digits[count++] = char('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  for (std::size_t i = 0; i < count; ++i)
+    out[i] = digits[count - 1 - i];
+  return count;
+}
+
 // Writes the decimal digits of value, without leading zeros ("0" for 0).
 std::size_t WriteWhole(Wide value, char *out) {
   if (value < 10) {
@@ -139,7 +151,7 @@ std::size_t FormatResult(Real6 value, char *out) {
       std::size_t length = 0;
       if (IsNegative(value))
         out[length++] = '-';
-      return length + WriteWhole(significand >> shift, out + length);
+      return length + WriteSmallWhole(significand >> shift, out + length);
     }
   }
   if (Widen(value) > 100000.0L)
