@@ -317,6 +317,13 @@ bool ConvertNumber(const char *digits, int length, Real6 &value) {
   return true;
 }
 
+const std::array<Real6, 100> SmallWholes = [] {
+  std::array<Real6, 100> wholes{};
+  for (std::uint64_t n = 0; n < 100; ++n)
+    wholes[n] = Real6FromWhole(n);
+  return wholes;
+}();
+
 struct FunctionName {
   Text3 pattern; // four characters: the name and its "("
   Text3 token;
@@ -342,23 +349,25 @@ constexpr FunctionName FunctionNames[] = {
     {Pack4("ALO("), MakeText("ALO")}, {Pack4("ALN("), MakeText("EXP")},
 };
 
-// The tokeniser's state. The text still to read starts at start; the
-// character examined is at start + ScanPos - 1, so the pending number is the
-// ScanPos - 1 characters before it. The count is kept here, in a local, while
-// tokens go in, and handed to TokenCount when the step ends.
+// The tokeniser's state. The text still to read starts at start, and the
+// character examined is at pos: ScanPos, counted from 1 within the text still
+// to read, is pos - start + 1, and the pending number is the characters from
+// start to pos. The count is kept here, in a local, while tokens go in, and
+// handed to TokenCount when the step ends.
 struct Tokeniser {
   const char *chars;
   int length;
   int start = 0;
-  int ScanPos = 1;
+  int pos = 0;
   int ParenDepth = 0;
   std::int32_t count = 0;
 
-  char At(int offset = 0) const { return chars[start + ScanPos - 1 + offset]; }
-  int Remaining() const { return length - (start + ScanPos - 1); }
-  void CutThrough(int characters) {
-    start += characters;
-    ScanPos = 1;
+  char At(int offset = 0) const { return chars[pos + offset]; }
+  int Remaining() const { return length - pos; }
+  // Cuts the text through the character offset places after the examined one.
+  void CutThrough(int offset) {
+    start = pos + offset + 1;
+    pos = start;
   }
 
   // Adds one entry to the token tables; false when all 200 are taken.
@@ -380,13 +389,26 @@ struct Tokeniser {
   // next token (its text stays empty) once it has fewer than 20 characters
   // and converts.
   std::int32_t CommitPendingNumber() {
-    if (ScanPos == 1)
+    const int pending = pos - start;
+    if (pending == 0)
       return AnalysisOk;
     if (!AddToken())
       return ExpressionTooLong;
-    if (ScanPos - 1 >= 20)
+    if (pending >= 20)
       return NumberTooLong;
-    if (!ConvertNumber(chars + start, ScanPos - 1, TokenValues[count]))
+    // One or two digits, the numbers of every drill question, come from a
+    // table of the same values.
+    const int ones = chars[pos - 1] - '0';
+    if (pending == 1 && ones >= 0 && ones <= 9) {
+      TokenValues[count] = SmallWholes[ones];
+      return AnalysisOk;
+    }
+    const int tens = chars[start] - '0';
+    if (pending == 2 && ones >= 0 && ones <= 9 && tens >= 0 && tens <= 9) {
+      TokenValues[count] = SmallWholes[10 * tens + ones];
+      return AnalysisOk;
+    }
+    if (!ConvertNumber(chars + start, pending, TokenValues[count]))
       return NumberUnreadable;
     return AnalysisOk;
   }
@@ -399,7 +421,7 @@ struct Tokeniser {
       return code;
     if (!StoreToken(name))
       return ExpressionTooLong;
-    CutThrough(ScanPos + 2);
+    CutThrough(2);
     return AnalysisOk;
   }
 
@@ -417,7 +439,7 @@ struct Tokeniser {
         return code;
       if (!StoreToken(MakeText("LNE")))
         return ExpressionTooLong;
-      CutThrough(ScanPos + 1);
+      CutThrough(1);
       return AnalysisOk;
     }
     return UnknownName;
@@ -432,7 +454,7 @@ struct Tokeniser {
       const char c = At();
       const std::uint8_t kind = Classes[std::uint8_t(c)];
       if (kind & (Digit | Point)) {
-        ++ScanPos;
+        ++pos;
       } else if (kind & (Opening | Closing | Operator)) {
         if (c == '(') {
           ++ParenDepth;
@@ -445,11 +467,11 @@ struct Tokeniser {
           return code;
         if (!StoreToken(Text3(std::uint8_t(c))))
           return ExpressionTooLong;
-        CutThrough(ScanPos);
+        CutThrough(0);
       } else if (kind & VariableLetter) {
         if (!StoreToken(Text3(std::uint8_t(c))))
           return ExpressionTooLong;
-        CutThrough(ScanPos);
+        CutThrough(0);
       } else if (kind & NameLetter) {
         if (const std::int32_t code = ReadFunctionName())
           return code;
