@@ -2,6 +2,7 @@
 #include "FormPrincipal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFont>
@@ -126,6 +127,9 @@ TFormPrincipal::TFormPrincipal(QWidget *parent) : QMainWindow(parent) {
 }
 
 TFormPrincipal::~TFormPrincipal() {
+  // The controls go before the window's QObject part does: no focus change
+  // during their destruction may reach the default-button look.
+  disconnect(qApp, nullptr, this, nullptr);
   if (FormPrincipal == this)
     FormPrincipal = nullptr;
 }
@@ -321,6 +325,14 @@ void TFormPrincipal::ConnectHandlers() {
       if (selected)
         (this->*handler)();
     });
+
+  // "D'acord" looks like the default button except while another push button
+  // has the focus and would take Enter itself (that one looks so instead).
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    if (!now || now->window() != this)
+      return;
+    BitBtnDAcord->setDefault(now == BitBtnDAcord || !qobject_cast<QPushButton *>(now));
+  });
 }
 
 // ---- Creation and closing. ----

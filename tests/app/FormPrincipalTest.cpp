@@ -557,8 +557,10 @@ private slots:
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
     form->BitBtnDAcord->setEnabled(enabled);
-    QSignalSpy dAcord(form->BitBtnDAcord, &QPushButton::clicked);
     auto *pushButton = qobject_cast<QPushButton *>(target);
+    // It looks like the default button whenever it would take Enter.
+    QCOMPARE(form->BitBtnDAcord->isDefault(), pushButton == nullptr);
+    QSignalSpy dAcord(form->BitBtnDAcord, &QPushButton::clicked);
     std::unique_ptr<QSignalSpy> own;
     if (pushButton)
       own = std::make_unique<QSignalSpy>(pushButton, &QPushButton::clicked);
