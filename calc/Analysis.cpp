@@ -574,6 +574,20 @@ std::int32_t CheckTokensAndSigns() {
 
 } // namespace
 
+std::string RewrittenText(std::string_view text, bool onePass) {
+  if (text.size() > 200)
+    return {};
+  if (onePass) {
+    RewritePlainText(text, TextB);
+  } else {
+    WrapInCapitals(text, TextA);
+    InsertProductsBeforeConstants(TextA, TextB);
+    RewriteConstantsAndAliases(TextB, TextA);
+    InsertImpliedProducts(TextA, TextB);
+  }
+  return std::string(TextB.chars, std::size_t(TextB.length));
+}
+
 // The steps run in this order and the first error ends the analysis.
 void AnalyseExpression(std::string_view text, std::int32_t &errorCode) {
   ResetWorkTables();

@@ -79,6 +79,11 @@ void ResetWorkTables();
 // Rewrites the expression into tokens in the token tables. Any bytes, any length.
 void AnalyseExpression(std::string_view text, std::int32_t &errorCode);
 
+// For tests: the working text that the rewrites make of a text of at most
+// 200 characters, by the general passes or by the one pass that serves
+// texts without letters, "," or "'" (on those the two must agree).
+std::string RewrittenText(std::string_view text, bool onePass);
+
 // Reduces the analysed tokens to one value, x standing for every "X".
 void EvaluateExpression(Real6 x, Real6 &result, std::int32_t &errorCode);
 

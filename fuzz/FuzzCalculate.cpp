@@ -2,7 +2,9 @@
 // Calculate on arbitrary bytes. Besides the sanitizers it checks what every
 // answer must satisfy: at most 255 bytes; an error answer repeats the
 // expression byte for byte; a number answer is "-"? digits ("," digits)?;
-// and the same expression gives the same answer after another calculation.
+// the same expression gives the same answer after another calculation; and
+// the two ways of rewriting a text agree where both apply.
+#include "CalcInternal.h"
 #include "UnitCalcDll32.h"
 
 #include <cstddef>
@@ -54,6 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   // A long expression can only fail: its analysis refuses it.
   if (size > 200)
     Check(answer == analysisText);
+
+  // Texts without letters, "," or "'" take a one-pass rewrite; it must give
+  // what the general passes give.
+  bool plain = size <= 200;
+  for (char c : expression)
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ',' || c == '\'')
+      plain = false;
+  if (plain)
+    Check(calc::RewrittenText(expression, true) == calc::RewrittenText(expression, false));
 
   Calculate("(-57) + 38*SIN(2)^2");
   Check(Calculate(expression) == answer);

@@ -157,3 +157,19 @@ TEST(Analysis, LeavesEmptyTextsAboveTheCountAfterARemovedSign) {
 }
 
 } // namespace
+
+namespace {
+
+// The one-pass rewrite of texts without letters must match the general passes.
+class PlainRewrite : public testing::TestWithParam<std::string> {};
+
+TEST_P(PlainRewrite, MatchesTheGeneralPasses) {
+  EXPECT_EQ(calc::RewrittenText(GetParam(), true), calc::RewrittenText(GetParam(), false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PlainRewrite,
+                         testing::Values("7 * 8", "(-4) - (+7)", "2 (3)", "2(3)(4)", " 1 . 5 ", "",
+                                         "((", "2 2(", std::string("9\0(", 3), "\xC0(1)",
+                                         "12 * (-45)"));
+
+} // namespace
