@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Delay.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -25,6 +26,16 @@ void Delay(int milliseconds) {
   // wait goes on and the quit takes effect when the caller is back in the
   // main loop. A modal window opened meanwhile runs its own loop inside one
   // round, so it holds the wait until it closes.
+  //
+  // Whatever the wait did, the loop that called it looks for work once more:
+  // a quit asked for during the wait woke a dispatcher that these rounds
+  // then put back to sleep, and the caller's loop must still see it.
+  struct WakeCaller {
+    ~WakeCaller() {
+      if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+    }
+  } wakeCaller;
   QTimer wake;
   wake.setTimerType(Qt::PreciseTimer);
   wake.setSingleShot(true);

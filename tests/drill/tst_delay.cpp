@@ -59,7 +59,7 @@ private slots:
   // the wait must still last its time and keep handling events, and the
   // quit happens once control is back in the main loop.
   void quitDuringWait() {
-    bool tickedAfterQuit = false, waitDone = false;
+    bool tickedAfterQuit = false, waitDone = false, timedOut = false;
     std::chrono::milliseconds waited{};
     QTimer::singleShot(0, this, [&] {
       QTimer::singleShot(0, this, [&] {
@@ -73,9 +73,14 @@ private slots:
     });
     QTimer safety;
     safety.setSingleShot(true);
-    connect(&safety, &QTimer::timeout, qApp, &QCoreApplication::quit);
-    safety.start(10000);
+    connect(&safety, &QTimer::timeout, qApp, [&] {
+      timedOut = true;
+      QCoreApplication::quit();
+    });
+    safety.start(5000);
     QApplication::exec();
+    // The quit must end the main loop by itself once the wait is over.
+    QVERIFY(!timedOut);
     QVERIFY(waitDone);
     QVERIFY(waited >= std::chrono::milliseconds(50));
     QVERIFY(tickedAfterQuit);
