@@ -347,6 +347,24 @@ private slots:
     QCOMPARE(form->LabelCorrectes->text(), QStringLiteral("Correctas: 0"));
   }
 
+  // The copy takes the log as written so far; the reading option turned on
+  // during the wait applies from the next copy on.
+  void menuDuringWait() {
+    QString copied;
+    DuringWait([&] {
+      form->MenuCopiarALaCarpeta->trigger();
+      copied = QGuiApplication::clipboard()->text();
+      form->MenuLlegirResultatAmbElProgramaVocari->trigger();
+    });
+    Check(QStringLiteral("7 x 8"), QStringLiteral("56"));
+    QVERIFY(copied.contains(RightAnswerLine(QStringLiteral("7 x 8"), QStringLiteral("56"), 1, 1) +
+                            QStringLiteral("\r\n")));
+    QVERIFY(form->MenuLlegirResultatAmbElProgramaVocari->isChecked());
+    const Language catalan = Language::Catalan;
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             SpokenQuestion(form->LabelOperacio->text(), &catalan));
+  }
+
   void typingDuringGiveUpStays() {
     DuringWait([&] { QTest::keyClicks(form->EditResultat, QStringLiteral("42")); });
     GiveUp(QStringLiteral("7 x 8"));
@@ -355,12 +373,14 @@ private slots:
 
   // The keypad works during a check's wait; what it adds to the disabled
   // field is gone when the wait ends.
-  void keypadDuringCheck_data() { AddActionRows(); }
+  void keypadDuringCheck_data() {
+    QTest::addColumn<Action>("action");
+    QTest::newRow("right") << Action::Right;
+    QTest::newRow("wrong") << Action::Wrong;
+  }
 
   void keypadDuringCheck() {
     QFETCH(Action, action);
-    if (action == Action::GiveUp)
-      QSKIP("the field is enabled while giving up");
     QString duringWait;
     DuringWait([&] {
       form->Button5->click();
