@@ -6,9 +6,11 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -19,6 +21,14 @@ double ProcessCpuMs() {
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+// The polling wait this program used to have: handle what is pending, look
+// at the clock, again, for the whole wait. Kept here only to show its cost.
+void PollingDelay(int milliseconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (std::chrono::steady_clock::now() < deadline)
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -26,15 +36,26 @@ int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   constexpr int kWaitMs = 1500;
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  std::printf("Delay(%d), %d run(s)\n", kWaitMs, runs);
+  // Arguments: [runs] [--polling] (the old polling wait, for comparison).
+  int runs = 3;
+  bool polling = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--polling") == 0)
+      polling = true;
+    else
+      runs = std::max(1, std::atoi(argv[i]));
+  }
+  std::printf("%s(%d), %d run(s)\n", polling ? "PollingDelay" : "Delay", kWaitMs, runs);
   std::printf("%-5s %12s %14s\n", "run", "cpu_ms", "late_ms");
   double worstCpu = 0, worstLate = -1e9, earliest = 1e9;
   for (int run = 1; run <= runs; ++run) {
     using Clock = std::chrono::steady_clock;
     const double cpuBefore = ProcessCpuMs();
     const Clock::time_point start = Clock::now();
-    Delay(kWaitMs);
+    if (polling)
+      PollingDelay(kWaitMs);
+    else
+      Delay(kWaitMs);
     const Clock::time_point end = Clock::now();
     const double cpu = ProcessCpuMs() - cpuBefore;
     const double late = std::chrono::duration<double, std::milli>(
