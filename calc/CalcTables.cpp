@@ -2,7 +2,6 @@
 #include "CalcInternal.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace calc {
 
