@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormPrincipal.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +39,14 @@ void TAutoSizeLabel::setText(const QString &text) {
 }
 
 namespace {
+
+// A screen reader announces the exercise panel as the group of the ten
+// choices, with its name, rather than as a bare frame.
+QAccessibleInterface *ExercisePanelAccessible(const QString &className, QObject *object) {
+  if (className == QLatin1String("QFrame") && object->objectName() == QLatin1String("Panel1"))
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+  return nullptr;
+}
 
 const QString FontFamily = QStringLiteral("MS Sans Serif");
 
@@ -185,6 +194,11 @@ void TFormPrincipal::CreateControls() {
   ButtonEsborrar =
       MakeButton(ClientArea, "ButtonEsborrar", QString(), {160, 384, 161, 41}, captionFont);
 
+  static const bool panelFactoryInstalled = [] {
+    QAccessible::installFactory(ExercisePanelAccessible);
+    return true;
+  }();
+  Q_UNUSED(panelFactoryInstalled);
   Panel1 = new QFrame(ClientArea);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -579,6 +593,12 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   CorrectPrefix = text(TextKey::CorrectPrefix);
   RightAnswerText = text(TextKey::RightAnswerText);
   WrongAnswerText = text(TextKey::WrongAnswerText);
+
+  // The minus key is named with the word the spoken form uses for "-".
+  EditResultat->setAccessibleName(text(TextKey::AnswerFieldName));
+  ButtonMenys->setAccessibleName(SpokenQuestion(QStringLiteral("-"), &language));
+  ButtonEsborrar->setAccessibleName(text(TextKey::ClearKeyName));
+  Panel1->setAccessibleName(text(TextKey::ExercisesGroupName));
 
   WriteQuestionCount();
   WriteCorrectCount();

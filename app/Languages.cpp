@@ -40,6 +40,9 @@ constexpr Table Catalan{
     "Correctes",
     "Molt bé",
     "No és correcte",
+    "Resposta",
+    "Esborrar la resposta",
+    "Exercicis",
 };
 
 constexpr Table Spanish{
@@ -70,6 +73,9 @@ constexpr Table Spanish{
     "Correctas",
     "Muy bién",
     "No es correcta",
+    "Respuesta",
+    "Borrar la respuesta",
+    "Ejercicios",
 };
 
 // A text left out of a table would leave a hole at the end of it.

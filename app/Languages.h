@@ -33,6 +33,10 @@ enum class TextKey {
   CorrectPrefix,
   RightAnswerText,
   WrongAnswerText,
+  // Names a screen reader gives the controls whose caption says little.
+  AnswerFieldName,
+  ClearKeyName,
+  ExercisesGroupName,
   Count
 };
 
