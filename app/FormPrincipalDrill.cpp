@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <initializer_list>
+
 #include "ActivityLog.h"
 #include "Alert.h"
 #include "AnswerCheck.h"
@@ -21,6 +23,19 @@
 #include "TextTools.h"
 
 namespace {
+
+// Keys pressed while a handler waits must reach nothing. Disabling the
+// control that holds the focus would make Qt pass the focus on to the next
+// one in the tab order, a keypad key or an exercise choice, where Enter or
+// Space would press it: a digit or a sign added to the answer, or another
+// exercise chosen. So that control lets the focus go first, and the handler
+// gives it to the answer field once the wait is over.
+void KeepFocusFromMoving(TFormPrincipal &form, std::initializer_list<QWidget *> disabled) {
+  QWidget *focused = form.focusWidget();
+  for (QWidget *control : disabled)
+    if (control == focused)
+      control->clearFocus();
+}
 
 void SetActionButtonsEnabled(TFormPrincipal &form, bool enabled) {
   form.BitBtnDAcord->setEnabled(enabled);
@@ -34,6 +49,7 @@ void TFormPrincipal::BitBtnDAcordClick() {
   // disabled button means one of them is waiting further up the stack.
   if (!BitBtnDAcord->isEnabled())
     return;
+  KeepFocusFromMoving(*this, {BitBtnDAcord, ButtonNou, EditResultat});
   SetActionButtonsEnabled(*this, false);
   ++QuestionCount;
   WriteQuestionCount();
@@ -79,6 +95,7 @@ void TFormPrincipal::BitBtnDAcordClick() {
 void TFormPrincipal::ButtonNouClick() {
   if (!ButtonNou->isEnabled())
     return;
+  KeepFocusFromMoving(*this, {BitBtnDAcord, ButtonNou});
   SetActionButtonsEnabled(*this, false);
   const QString solution =
       LabelOperacio->text() + QStringLiteral(" = ") + ExpectedAnswer(LabelOperacio->text());

@@ -412,6 +412,55 @@ private slots:
     QCOMPARE(form->LogLines().size(), logLines + 1);
   }
 
+  // The control that held the focus when a handler disabled it keeps the
+  // keys pressed during the wait to itself: Enter and Space reach no keypad
+  // key and no exercise choice, so nothing changes meanwhile and nothing is
+  // left behind for the next question.
+  void keysDuringWaitReachNothing_data() {
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("focus");
+    for (bool keypad : {false, true}) {
+      const char *shown = keypad ? "keypad shown" : "keypad hidden";
+      QTest::addRow("check from the answer field, %s", shown)
+          << keypad << Action::Wrong << QStringLiteral("EditResultat");
+      QTest::addRow("check from D'acord, %s", shown)
+          << keypad << Action::Wrong << QStringLiteral("BitBtnDAcord");
+      QTest::addRow("give-up from Nova pregunta, %s", shown)
+          << keypad << Action::GiveUp << QStringLiteral("ButtonNou");
+    }
+  }
+
+  void keysDuringWaitReachNothing() {
+    QFETCH(bool, keypad);
+    QFETCH(Action, action);
+    QFETCH(QString, focus);
+    if (form->KeypadShown() != keypad)
+      form->MenuVeureElsBotonsNumericsClick();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto *start = form->findChild<QWidget *>(focus);
+    QVERIFY(start);
+    start->setFocus();
+    QCOMPARE(QApplication::focusWidget(), start);
+    const int logLines = form->LogLines().size();
+    QString shownBefore, shownAfter;
+    DuringWait([&] {
+      shownBefore = form->EditResultat->text();
+      // Sent to whatever holds the keyboard, as a real key press would be.
+      for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+      shownAfter = form->EditResultat->text();
+    });
+    Act(action);
+    QCOMPARE(shownAfter, shownBefore);
+    QCOMPARE(form->EditResultat->text(), QString());
+    QVERIFY(form->RadioButtonTM1X->isChecked());
+    QCOMPARE(form->ExerciseTitle, kMultiplication);
+    QCOMPARE(form->QuestionCount, 1);
+    QCOMPARE(form->LogLines().size(), logLines + 1);
+    QCOMPARE(QApplication::focusWidget(), form->EditResultat);
+  }
+
   // The about window opened during a wait holds it until it is closed.
   void modalWindowHoldsWait() {
     QVERIFY(AboutBox);
