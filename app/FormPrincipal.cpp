@@ -22,7 +22,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <limits>
 
 #include "AboutBox.h"
 #include "Alert.h"
@@ -180,6 +184,8 @@ void TFormPrincipal::CreateControls() {
   EditResultat->setObjectName(QStringLiteral("EditResultat"));
   EditResultat->setGeometry(264, 128, 145, 45);
   EditResultat->setFont(digitFont);
+  // An answer of any length: Qt's default would silently cut it at 32767.
+  EditResultat->setMaxLength(std::numeric_limits<int>::max());
 
   Button0 = MakeButton(ClientArea, "Button0", QStringLiteral("0"), {160, 272, 83, 41}, digitFont);
   Button1 = MakeButton(ClientArea, "Button1", QStringLiteral("1"), {264, 272, 89, 41}, digitFont);
@@ -621,8 +627,12 @@ void TFormPrincipal::AppendLogLine(const QString &line) {
 }
 
 QStringList TFormPrincipal::LogLines() const {
-  QStringList lines = MemoCarpeta->toPlainText().split(QLatin1Char('\n'));
-  // Every line ends with "\n", so the piece after the last one is empty.
+  // Block by block rather than through toPlainText, which would turn a
+  // no-break space typed in an answer into a plain one.
+  QStringList lines;
+  for (QTextBlock block = MemoCarpeta->document()->begin(); block.isValid(); block = block.next())
+    lines << block.text();
+  // Every line ends with "\n", so the block after the last one is empty.
   lines.removeLast();
   return lines;
 }

@@ -221,6 +221,11 @@ private slots:
                            << "";
     QTest::newRow("clear on empty") << "" << -1 << 0 << 0 << "Esborrar"
                                     << "";
+    // The field has no length limit of its own: nothing is cut off.
+    const QString longest = QString(32767, QLatin1Char('1'));
+    QTest::newRow("digit on a very long answer") << longest << -1 << 0 << 0 << "3" << longest + "3";
+    QTest::newRow("sign on a very long answer") << longest << -1 << 0 << 0 << "-"
+                                                << "-" + longest;
   }
 
   void keypadKeys() {

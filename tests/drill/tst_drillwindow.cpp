@@ -146,6 +146,8 @@ private slots:
     QTest::newRow("space after") << q78 << QStringLiteral("56 ") << false;
     QTest::newRow("56,0") << q78 << QStringLiteral("56,0") << false;
     QTest::newRow("empty") << q78 << QString() << false;
+    // Logged as typed: a no-break space stays one.
+    QTest::newRow("no-break space") << q78 << QStringLiteral("5\u00a06") << false;
     QTest::newRow("0 x (-3), 0") << QStringLiteral("0 x (-3)") << QStringLiteral("0") << true;
     QTest::newRow("0 x (-3), -0") << QStringLiteral("0 x (-3)") << QStringLiteral("-0") << false;
     QTest::newRow("(-4) - (+7), -11")
