@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 #include "Delay.h"
 #include "Pictures.h"
@@ -27,6 +28,30 @@ const QString TAboutBox::CreditLine =
     QStringLiteral("Quelmo el fa colze a colze amb l'escola d'educació especial La Baldufa Blava.");
 
 // ---- Small controls. ----
+
+void TPictureLabel::SetPicture(Drawing drawing) {
+  drawing_ = drawing;
+  if (isVisible())
+    DrawPicture();
+}
+
+QPixmap TPictureLabel::pixmap() const {
+  const_cast<TPictureLabel *>(this)->DrawPicture();
+  return QLabel::pixmap();
+}
+
+void TPictureLabel::showEvent(QShowEvent *event) {
+  // Before the label's first paint, which follows the show.
+  DrawPicture();
+  QLabel::showEvent(event);
+}
+
+void TPictureLabel::DrawPicture() {
+  if (!drawing_)
+    return;
+  const Drawing drawing = std::exchange(drawing_, nullptr);
+  setPixmap(QPixmap::fromImage(drawing()));
+}
 
 void TClickLabel::mousePressEvent(QMouseEvent *event) {
   event->setAccepted(event->button() == Qt::LeftButton);
@@ -109,14 +134,15 @@ QIcon OkGlyph() {
 }
 
 // A picture control: shows its picture from the top-left corner, or centred,
-// cut to the control's size.
+// cut to the control's size. The picture is drawn when the control is first
+// shown; the control's place and size are set here, whatever the picture.
 template <typename Label>
-Label *MakePicture(QWidget *parent, const char *name, const QRect &geometry, const QImage &picture,
-                   bool centred) {
+Label *MakePicture(QWidget *parent, const char *name, const QRect &geometry,
+                   TPictureLabel::Drawing picture, bool centred) {
   auto *label = new Label(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(geometry);
-  label->setPixmap(QPixmap::fromImage(picture));
+  label->SetPicture(picture);
   label->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
@@ -219,7 +245,7 @@ void TAboutBox::CreateControls() {
   const QCursor hand(Qt::PointingHandCursor);
 
   ImagePallassoBerto = MakePicture<TClickLabel>(this, "ImagePallassoBerto", QRect(70, 2, 172, 338),
-                                                ClownPicture(), true);
+                                                ClownPicture, true);
   ImagePallassoBerto->setToolTip(QStringLiteral("Sóc el Pallasso Berto :)"));
   ImagePallassoBerto->setCursor(arrow);
   ImagePallassoBerto->hide();
@@ -231,7 +257,7 @@ void TAboutBox::CreateControls() {
   Panel1->setCursor(hand);
 
   ImageOrella =
-      MakePicture<QLabel>(Panel1, "ImageOrella", QRect(12, 20, 33, 33), EarPicture(), false);
+      MakePicture<TPictureLabel>(Panel1, "ImageOrella", QRect(12, 20, 33, 33), EarPicture, false);
   ImageOrella->setCursor(arrow);
   KeepClicks(ImageOrella);
 
@@ -281,8 +307,8 @@ void TAboutBox::CreateControls() {
   Bevel2->setCursor(arrow);
   KeepClicks(Bevel2);
 
-  ImageOrdinador = MakePicture<QLabel>(Panel1, "ImageOrdinador", QRect(12, 20, 33, 33),
-                                       ComputerPicture(), false);
+  ImageOrdinador = MakePicture<TPictureLabel>(Panel1, "ImageOrdinador", QRect(12, 20, 33, 33),
+                                              ComputerPicture, false);
   ImageOrdinador->setCursor(arrow);
   KeepClicks(ImageOrdinador);
   ImageOrdinador->hide();
@@ -304,18 +330,18 @@ void TAboutBox::CreateControls() {
   Panel2->setCursor(arrow);
 
   ImageQuelmo = MakePicture<TClickLabel>(Panel2, "ImageQuelmo", QRect(24, 16, 226, 131),
-                                         MakerLogoPicture(), false);
+                                         MakerLogoPicture, false);
   ImageQuelmo->setCursor(hand);
   ImageQuelmo->hide();
   ImageCorvil = MakePicture<TClickLabel>(Panel2, "ImageCorvil", QRect(24, 16, 220, 112),
-                                         FamilyLogoPicture(), true);
+                                         FamilyLogoPicture, true);
   ImageCorvil->setCursor(hand);
   ImageTessa = MakePicture<TClickLabel>(Panel2, "ImageTessa", QRect(24, 16, 226, 131),
-                                        DedicationPicture(), true);
+                                        DedicationPicture, true);
   ImageTessa->setCursor(arrow);
   ImageTessa->hide();
   ImageInteligencia = MakePicture<TClickLabel>(Panel2, "ImageInteligencia", QRect(0, 0, 273, 161),
-                                               IntelligencePicture(), true);
+                                               IntelligencePicture, true);
   ImageInteligencia->setCursor(arrow);
   ImageInteligencia->hide();
 

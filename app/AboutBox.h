@@ -9,11 +9,35 @@
 class QPlainTextEdit;
 class QTimer;
 
-// A label that reports a click (press and release of the left button on it).
-class TClickLabel : public QLabel {
+// A label whose picture is drawn the first time it is needed: when the label
+// is first shown, or when its pixmap is asked for. Most of the about window's
+// pictures stay hidden until the picture ring or a click brings them up, so
+// start-up need not pay for them.
+class TPictureLabel : public QLabel {
   Q_OBJECT
 public:
   using QLabel::QLabel;
+  using Drawing = QImage (*)();
+
+  // The picture to show; drawn at once if the label is already visible.
+  void SetPicture(Drawing drawing);
+  // The picture, drawn now if it has not been yet.
+  QPixmap pixmap() const;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  void DrawPicture();
+
+  Drawing drawing_ = nullptr;
+};
+
+// A label that reports a click (press and release of the left button on it).
+class TClickLabel : public TPictureLabel {
+  Q_OBJECT
+public:
+  using TPictureLabel::TPictureLabel;
 signals:
   void clicked();
 
@@ -72,13 +96,13 @@ public:
   // ---- Controls, in the order they are created (later ones lie above). ----
   TClickLabel *ImagePallassoBerto = nullptr;
   TClickPanel *Panel1 = nullptr;
-  QLabel *ImageOrella = nullptr;
+  TPictureLabel *ImageOrella = nullptr;
   TClickLabel *ProductName = nullptr;
   TClickLabel *Version = nullptr;
   TClickLabel *Copyright = nullptr;
   TClickLabel *Comments = nullptr;
   QFrame *Bevel2 = nullptr;
-  QLabel *ImageOrdinador = nullptr;
+  TPictureLabel *ImageOrdinador = nullptr;
   TGlyphButton *OKButton = nullptr;
   TClickPanel *Panel2 = nullptr;
   TClickLabel *ImageQuelmo = nullptr;
