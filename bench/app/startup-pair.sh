@@ -1,11 +1,21 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up of the main window against a plain window of the same size and
-# number of controls: both run offscreen, in turn, RUNS times each. Prints
+# Start-up of the main window against a plain window of the same outer size
+# and number of controls: both run offscreen, in turn, RUNS times each. Prints
 # the median whole-process time to the first paint, the median time measured
-# inside the process, and the median peak memory, with the ratios. A second
-# round does the same for the main window without the about window.
-#   bench/app/startup-pair.sh [BUILD_DIR] [RUNS]
+# inside the process (from main() on), and the median peak memory, with the
+# ratios. A second round does the same for the main window without the about
+# window, to tell the two windows' shares apart.
+#
+# How to run, from the source tree (an optimised build; debug builds are
+# several times slower and say nothing of the program's start-up):
+#   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+#   cmake --build build-rel --target bench_startup_main_window \
+#     bench_startup_main_window_only bench_startup_minimal_window
+#   bench/app/startup-pair.sh build-rel 40
+# Usage: bench/app/startup-pair.sh [BUILD_DIR] [RUNS]   (defaults: build, 30)
+# Medians over many alternated runs keep a busy machine's drift out of the
+# ratios; run it on an otherwise quiet machine for the absolute figures.
 set -eu
 build=${1:-build}
 runs=${2:-30}
