@@ -345,10 +345,18 @@ void TAboutBox::CreateControls() {
   ImageInteligencia->setCursor(arrow);
   ImageInteligencia->hide();
 
-  Memo1 = new QPlainTextEdit(Panel2);
+  // A new memo lays out its one-line page at once, in the font it has then,
+  // and again on every change of font while it holds one line; a page of many
+  // lines waits until it is shown. Made inside the panel it would load the
+  // window's face, which nothing shown uses, and then its own face, hidden
+  // until a click. So it takes its lines first, then its face, and then joins
+  // the panel (the last of the panel's controls, as if made there).
+  Memo1 = new QPlainTextEdit;
+  Memo1->setPlainText(AboutMemoLines().join(QLatin1Char('\n')));
+  Memo1->setFont(PixelFont("Comic Sans MS", 13, true));
+  Memo1->setParent(Panel2);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(0, 0, 273, 161);
-  Memo1->setFont(PixelFont("Comic Sans MS", 13, true));
   QPalette memoColours = Memo1->palette();
   memoColours.setColor(QPalette::Base, Silver);
   memoColours.setColor(QPalette::Text, Qt::black);
@@ -356,7 +364,6 @@ void TAboutBox::CreateControls() {
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setPlainText(AboutMemoLines().join(QLatin1Char('\n')));
   Memo1->setCursor(arrow);
   // A click on the memo is the memo's own: it neither hides it nor reaches
   // the panel.
