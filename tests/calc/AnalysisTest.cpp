@@ -51,8 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"acg(1)+tan(1)+tag(1)+ata(1)+atg(1)+abs(1)+log(1)+alo(1)",
                   "( ACG ( 1 ) + TAN ( 1 ) + TAG ( 1 ) + ATA ( 1 ) + ATG ( 1 ) + ABS ( 1 ) + "
                   "LOG ( 1 ) + ALO ( 1 ) )"},
-        TokenCase{"2ln(3)", "( 2 * LNE ( 3 ) )"}, TokenCase{"-(-2)", "( -1 * ( -1 * 2 ) )"},
-        TokenCase{"((+(-1)))", "( ( ( ( -1 * 1 ) ) ) )"},
+        TokenCase{"2ln(3)", "( 2 * LNE ( 3 ) )"},
+        // "EXP(" is renamed before the "*" after a digit is decided
+        TokenCase{"2EXP(1)", "( 2 * EXP ( 1 ) )"},
+        // the blank has gone when the "*" before "(" is decided
+        TokenCase{"2 (3)", "( 2 * ( 3 ) )"}, TokenCase{"L N(2)", "( LNE ( 2 ) )"},
+        TokenCase{"-(-2)", "( -1 * ( -1 * 2 ) )"}, TokenCase{"((+(-1)))", "( ( ( ( -1 * 1 ) ) ) )"},
         // every pair up to the real end gets its "*", however much the text grew
         TokenCase{"2X+2X+2X+2X", "( 2 * X + 2 * X + 2 * X + 2 * X )"},
         TokenCase{"2P+2P+2P+2P", "( 2 * 3.141593 + 2 * 3.141593 + 2 * 3.141593 + 2 * 3.141593 )"},
@@ -108,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"", calc::NothingToCalculate}, CodeCase{"   ", calc::NothingToCalculate},
         CodeCase{"12345678901234567890", calc::NumberTooLong},
         CodeCase{"123456789012345678.9", calc::NumberTooLong},
+        CodeCase{"1234567890123456789.", calc::NumberTooLong},
+        // "P" goes before the blank does, so a split "PI" leaves its "I"
+        CodeCase{"P I", calc::UnknownCharacter},
         CodeCase{std::string(201, '1'), calc::ExpressionTooLong},
         // the letters are looked for before the length
         CodeCase{std::string(300, '1') + "v", calc::UnknownName},

@@ -69,6 +69,53 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{std::string("7\0", 2), std::string("7\0", 2) + AnalysisError},
         TextCase{"\xE9\x80\xFF", "\xE9\x80\xFF" + AnalysisError}));
 
+// The steps of the number text on their own: the whole-number test rounds
+// halves to even and clamps at two thousand million; the fixed-point text
+// rounds halves away from zero and keeps the sign of a value written as 0.
+struct RoundCase {
+  long double value;
+  std::int32_t rounded;
+};
+
+class RoundClampedValues : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundClampedValues, GiveThisWholeNumber) {
+  EXPECT_EQ(calc::RoundClamped(ToReal6(GetParam().value)), GetParam().rounded)
+      << static_cast<double>(GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, RoundClampedValues,
+    testing::Values(RoundCase{7, 7}, RoundCase{2.5L, 2}, RoundCase{3.5L, 4}, RoundCase{-2.5L, -2},
+                    RoundCase{-3.5L, -4}, RoundCase{0.5L, 0}, RoundCase{0.75L, 1},
+                    RoundCase{-0.25L, 0}, RoundCase{1999999999.5L, 2000000000},
+                    RoundCase{2000000000.5L, 2000000000}, RoundCase{-2000000000.5L, -2000000000},
+                    RoundCase{3e9L, 2000000000}, RoundCase{-3e9L, -2000000000}));
+
+struct FixedCase {
+  long double value;
+  int decimals;
+  const char *text;
+};
+
+class FormatFixedTexts : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(FormatFixedTexts, WriteThisText) {
+  const FixedCase &c = GetParam();
+  char text[64];
+  const std::size_t length = calc::FormatFixed(ToReal6(c.value), c.decimals, text);
+  EXPECT_EQ(std::string(text, length), c.text) << static_cast<double>(c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FormatFixedTexts,
+    testing::Values(FixedCase{1.0L / 128, 6, "0.007813"}, FixedCase{-1.0L / 128, 6, "-0.007813"},
+                    FixedCase{-0.0000001L, 6, "-0.000000"}, FixedCase{0, 6, "0.000000"},
+                    FixedCase{2.5L, 0, "3"}, FixedCase{-2.5L, 0, "-3"}, FixedCase{0.4L, 0, "0"},
+                    FixedCase{-0.4L, 0, "-0"}, FixedCase{0.9999996L, 6, "1.000000"},
+                    FixedCase{-99.9999996L, 6, "-100.000000"},
+                    FixedCase{9223372036854775808.0L, 6, "9223372036854775808.000000"}));
+
 TEST(Calculate, CutsTheAnswerAt255Bytes) {
   const std::string long236(236, '+');
   EXPECT_EQ(Calculate(long236), long236 + AnalysisError);

@@ -70,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         // a full token table evaluates: -1, 95 ones and ln 1
         ValueCase{"-" + Repeat("1+", 96) + "LN(1)", 94},
         // "-X" of 0 is 0: Real6 has no negative zero
-        ValueCase{"(-X)", 0}));
+        ValueCase{"(-X)", 0},
+        // whole exponents of 100 and more take the branch search, which finds
+        // the sign of the power
+        ValueCase{"(-1) ^ 100", 1}, ValueCase{"(-1) ^ 101", -1},
+        ValueCase{"(-1.5) ^ 100", 4.0656117753e17L, 1e8L},
+        ValueCase{"(-1.5) ^ 101", -6.0984176630e17L, 1e8L}));
 
 struct CodeCase {
   std::string text;
@@ -100,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"0 ^ 0", calc::OutsideDomain}, CodeCase{"0 ^ (-3)", calc::OutOfRange},
         CodeCase{"0 ^ (-0.5)", calc::OutsideDomain}, CodeCase{"(-8) ^ 0.5", calc::OutsideDomain},
         CodeCase{"(-2) ^ (-1)", calc::OutOfRange}, CodeCase{"2 ^ 99", calc::OutOfRange},
+        // a whole exponent of magnitude 100 is no longer multiplied out: a
+        // zero base has no power then
+        CodeCase{"0 ^ (-100)", calc::OutsideDomain},
+        // a zero divisor is looked at before the size of the dividend
+        CodeCase{"(10000000000*10000000000)/0", calc::DivisionByZero},
+        CodeCase{"(10000000000*10000000000)/2", calc::OutOfRange},
         CodeCase{"2 ^ 200", calc::OutOfRange}, CodeCase{"ALO(20)", calc::OutOfRange},
         CodeCase{"TAN(9223372036854775808)", calc::OutOfRange},
         CodeCase{"9999999999 * 9999999999 + 1", calc::OutOfRange},
