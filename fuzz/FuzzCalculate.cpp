@@ -2,8 +2,9 @@
 // Calculate on arbitrary bytes. Besides the sanitizers it checks what every
 // answer must satisfy: at most 255 bytes; an error answer repeats the
 // expression byte for byte; a number answer is "-"? digits ("," digits)?;
-// the same expression gives the same answer after another calculation; and
-// the two ways of rewriting a text agree where both apply.
+// the same expression gives the same answer after another calculation; the
+// two ways of rewriting a text agree where both apply; and a text the analysis
+// accepts leaves token tables of the shape the evaluation relies on.
 #include "CalcInternal.h"
 #include "UnitCalcDll32.h"
 
@@ -42,6 +43,49 @@ void Check(bool condition) {
     std::abort();
 }
 
+bool IsOperatorText(const std::string &t) {
+  return t == "+" || t == "-" || t == "*" || t == "/" || t == "^";
+}
+
+// What the tables hold after a successful analysis: the outer pair around
+// everything, balanced parentheses, a "(" after every function, operators
+// only between operands, every value 0 but those of numbers (0 or more, or
+// the -1 of a sign), and empty texts above the count.
+void CheckTokenTables() {
+  const std::int32_t count = calc::TokenCount;
+  Check(count >= 3 && count <= calc::TableEntries);
+  Check(calc::TokenTexts[0] == 0);
+  std::string texts[calc::TableEntries + 2];
+  for (std::int32_t k = 1; k <= count; ++k)
+    texts[k] = calc::TextString(calc::TokenTexts[k]);
+  Check(texts[1] == "(" && texts[count] == ")");
+  int depth = 0;
+  for (std::int32_t k = 1; k <= count; ++k) {
+    const std::string &t = texts[k];
+    const std::string &next = texts[k + 1];
+    depth += t == "(" ? 1 : t == ")" ? -1 : 0;
+    Check(depth > 0 || k == count);
+    const bool number = t.empty();
+    const bool function = t.size() == 3;
+    const bool endsOperand = number || t == "X" || t == ")";
+    const bool nextStartsOperand =
+        k < count && (next.empty() || next == "X" || next == "(" || next.size() == 3);
+    if (function)
+      Check(next == "(");
+    if (t == "(")
+      Check(next != ")");
+    if (IsOperatorText(t))
+      Check(next != ")" && !IsOperatorText(next) && texts[k - 1] != "(");
+    if (endsOperand)
+      Check(!nextStartsOperand);
+    const long double value = Widen(calc::TokenValues[k]);
+    Check(number ? value >= 0 || value == -1 : value == 0);
+  }
+  Check(depth == 0);
+  for (std::int32_t k = count + 1; k <= calc::TableEntries; ++k)
+    Check(calc::TokenTexts[k] == 0);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -68,5 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   Calculate("(-57) + 38*SIN(2)^2");
   Check(Calculate(expression) == answer);
+
+  std::int32_t code = -1;
+  calc::AnalyseExpression(expression, code);
+  Check((code == 0) == (answer != analysisText));
+  if (code == 0)
+    CheckTokenTables();
   return 0;
 }
