@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FirstPaint.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -21,11 +21,21 @@ public:
   explicit FirstPaintWatch(QWidget *window) : window_(window) {}
 
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (!seen_ && event->type() == QEvent::Paint && watched == window_) {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType())
+      return false;
+    const auto *widget = static_cast<const QWidget *>(watched);
+    if (!seen_) {
+      if (widget != window_)
+        return false;
       seen_ = true;
       // The window's controls paint in the same pass, after the window
       // itself; the zero timer runs once the pass is over.
       QTimer::singleShot(0, [] { Report(); });
+    } else if (widget->window() != window_) {
+      // Another window painting in the same pass (the splash, shown after
+      // the main window): the window and all its controls are painted, and
+      // what follows is no longer the main window's start-up.
+      Report();
     }
     return false;
   }
@@ -53,5 +63,7 @@ void NoteProgramStart() {
 }
 
 void EndAfterFirstPaint(QWidget *window) {
-  window->installEventFilter(new FirstPaintWatch(window));
+  // On the whole application: the paint of another window tells when this
+  // one's first pass is over.
+  qApp->installEventFilter(new FirstPaintWatch(window));
 }

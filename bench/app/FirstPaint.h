@@ -8,6 +8,8 @@ class QWidget;
 // Call first thing in main().
 void NoteProgramStart();
 
-// When window has finished its first paint: prints "first-paint-ms N" and
-// "peak-rss-kib N" on one line each and ends the process at once.
+// When window and its controls have finished their first paint (at the end
+// of that event pass, or as soon as another window starts painting in it):
+// prints "first-paint-ms N" and "peak-rss-kib N" on one line each and ends
+// the process at once.
 void EndAfterFirstPaint(QWidget *window);
