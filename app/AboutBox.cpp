@@ -40,10 +40,13 @@ QPixmap TPictureLabel::pixmap() const {
   return QLabel::pixmap();
 }
 
-void TPictureLabel::showEvent(QShowEvent *event) {
-  // Before the label's first paint, which follows the show.
+void TPictureLabel::paintEvent(QPaintEvent *event) {
+  // As late as it can be: a window shown at the same time (the main window
+  // under the splash) is painted first. Taking the new pixmap asks for one
+  // more paint of the label, a copy of the picture, which is cheap next to
+  // drawing it.
   DrawPicture();
-  QLabel::showEvent(event);
+  QLabel::paintEvent(event);
 }
 
 void TPictureLabel::DrawPicture() {

@@ -10,7 +10,7 @@ class QPlainTextEdit;
 class QTimer;
 
 // A label whose picture is drawn the first time it is needed: when the label
-// is first shown, or when its pixmap is asked for. Most of the about window's
+// is first painted, or when its pixmap is asked for. Most of the about window's
 // pictures stay hidden until the picture ring or a click brings them up, so
 // start-up need not pay for them.
 class TPictureLabel : public QLabel {
@@ -25,7 +25,7 @@ public:
   QPixmap pixmap() const;
 
 protected:
-  void showEvent(QShowEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
 
 private:
   void DrawPicture();
