@@ -9,6 +9,7 @@
 namespace {
 
 using calc_test::Analyse;
+using calc_test::Repeat;
 using calc_test::TokenLine;
 
 struct TokenCase {
@@ -85,13 +86,6 @@ class AnalysisErrors : public testing::TestWithParam<CodeCase> {};
 TEST_P(AnalysisErrors, AreRefusedWithThisCode) {
   const CodeCase &c = GetParam();
   EXPECT_EQ(Analyse(c.text), c.code) << c.text;
-}
-
-std::string Repeat(const std::string &piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i)
-    text += piece;
-  return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,6 +31,14 @@ inline std::string TokenLine() {
   return line;
 }
 
+// Long texts for the length and table-size limits: piece written times times.
+inline std::string Repeat(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i)
+    text += piece;
+  return text;
+}
+
 inline std::int32_t Analyse(std::string_view text) {
   std::int32_t code = -1;
   calc::AnalyseExpression(text, code);

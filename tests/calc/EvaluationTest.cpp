@@ -10,6 +10,7 @@
 namespace {
 
 using calc_test::AnalyseAndEvaluate;
+using calc_test::Repeat;
 
 struct ValueCase {
   std::string text;
@@ -32,13 +33,6 @@ TEST_P(EvaluationValues, GiveThisValue) {
     EXPECT_NEAR(static_cast<double>(e.value()), static_cast<double>(c.expected),
                 static_cast<double>(c.tolerance))
         << c.text;
-}
-
-std::string Repeat(const std::string &piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i)
-    text += piece;
-  return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
