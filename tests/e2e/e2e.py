@@ -118,6 +118,16 @@ def start(home):
     return process, window
 
 
+def ended(process):
+    """Waits for the program to end after "Salir"; it must end normally."""
+    try:
+        status = process.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise StepFailed("the program did not end after Salir")
+    if status != 0:
+        raise StepFailed("the program ended with status %d" % status)
+
+
 def settings(home):
     with open(os.path.join(home, ".config", "taulescorvil.ini"), "rb") as f:
         return f.read().decode("latin-1")
@@ -180,7 +190,7 @@ def main():
         click_accessible("Ver los botones numéricos")
         wait_for("the window to be 488 high", lambda: geometry(window)[1] == 488 or None, timeout=5)
         click_accessible("Salir")
-        process.wait(timeout=TIMEOUT)
+        ended(process)
         process = None
         stored = settings(home)
         for line in ("BOTONS=SI", "LLEGIR=SI", "LLENGUA=2"):
@@ -191,7 +201,7 @@ def main():
                  timeout=5)
         wait_for("the Spanish captions", lambda: find_accessible("Aceptar", "push button"))
         click_accessible("Salir")
-        process.wait(timeout=TIMEOUT)
+        ended(process)
         process = None
         print("step 5 ok")
     except (StepFailed, subprocess.SubprocessError) as e:
