@@ -2,55 +2,24 @@
 // Calculate on every question shape of the ten exercises and on a long
 // expression with functions and nesting. Prints ns per call and heap
 // allocations per call (counted by the replaced operator new below).
+#include "CountingNew.h"
 #include "UnitCalcDll32.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> Allocations{0};
-[[gnu::noinline]] void Release(void *p) noexcept {
-  std::free(p);
-}
-} // namespace
-
-void *operator new(std::size_t size) {
-  Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void *p = std::malloc(size == 0 ? 1 : size))
-    return p;
-  throw std::bad_alloc();
-}
-void *operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void *p) noexcept {
-  Release(p);
-}
-void operator delete[](void *p) noexcept {
-  Release(p);
-}
-void operator delete(void *p, std::size_t) noexcept {
-  Release(p);
-}
-void operator delete[](void *p, std::size_t) noexcept {
-  Release(p);
-}
 
 namespace {
 
 void BM_Calculate(benchmark::State &state, const char *expression) {
   const std::string text = expression;
-  const long before = Allocations.load();
+  const long before = HeapAllocations.load();
   for (auto _ : state) {
     std::string answer = Calculate(text);
     benchmark::DoNotOptimize(answer);
   }
-  state.counters["allocs/call"] =
-      benchmark::Counter(double(Allocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/call"] = benchmark::Counter(double(HeapAllocations.load() - before),
+                                                     benchmark::Counter::kAvgIterations);
   state.SetLabel(Calculate(text));
 }
 

@@ -1,53 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator allocates nothing while it works: the returned text is the
 // only allocation of a call, and a short one fits the string itself.
+#include "CountingNew.h"
 #include "UnitCalcDll32.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> Allocations{0};
-
-// Out of line, so the compiler does not pair malloc and free across the
-// replaced operators and warn about a mismatch.
-[[gnu::noinline]] void Release(void *p) noexcept {
-  std::free(p);
-}
-} // namespace
-
-void *operator new(std::size_t size) {
-  ++Allocations;
-  if (void *p = std::malloc(size == 0 ? 1 : size))
-    return p;
-  throw std::bad_alloc();
-}
-void *operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void *p) noexcept {
-  Release(p);
-}
-void operator delete[](void *p) noexcept {
-  Release(p);
-}
-void operator delete(void *p, std::size_t) noexcept {
-  Release(p);
-}
-void operator delete[](void *p, std::size_t) noexcept {
-  Release(p);
-}
 
 namespace {
 
 long AllocationsOf(const std::string &expression, std::string &answer) {
-  const long before = Allocations.load();
+  const long before = HeapAllocations.load();
   answer = Calculate(expression);
-  return Allocations.load() - before;
+  return HeapAllocations.load() - before;
 }
 
 struct AllocationCase {
