@@ -54,15 +54,15 @@ void TFormPrincipal::BitBtnDAcordClick() {
   ++QuestionCount;
   WriteQuestionCount();
   const QString question = LabelOperacio->text();
-  const QString expected = ExpectedAnswer(question);
   const QString typed = EditResultat->text();
+  const Judgement judgement = JudgeAnswer(question, typed);
   EditResultat->setEnabled(false);
 
-  if (SameAnswer(GivenAnswer(typed), expected)) {
+  if (judgement.right) {
     ++CorrectCount;
     WriteCorrectCount();
     AppendLogLine(RightAnswerLine(question, typed, QuestionCount, CorrectCount));
-    LabelOperacio->setText(question + QStringLiteral(" = ") + expected);
+    LabelOperacio->setText(question + QStringLiteral(" = ") + judgement.expected);
     EditResultat->setText(RightAnswerText);
     if (ReadingOn())
       CopyTextToClipboard(RightAnswerText);

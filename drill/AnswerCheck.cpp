@@ -1,9 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnswerCheck.h"
 
+#include <string>
+
 #include "Cp1252.h"
 #include "TextTools.h"
 #include "UnitCalcDll32.h"
+
+namespace {
+
+std::string ExpectedBytes(const QString &question) {
+  return Calculate(ToCp1252(CalculatorQuestion(question)));
+}
+
+} // namespace
 
 QString CalculatorQuestion(const QString &question) {
   const QString star = QStringLiteral("*");
@@ -11,15 +21,13 @@ QString CalculatorQuestion(const QString &question) {
 }
 
 QString ExpectedAnswer(const QString &question) {
-  return FromCp1252(Calculate(ToCp1252(CalculatorQuestion(question))));
+  return FromCp1252(ExpectedBytes(question));
 }
 
-QString GivenAnswer(const QString &typed) {
-  return ReplaceAll(typed, QStringLiteral("+"), QString());
-}
-
-bool SameAnswer(const QString &given, const QString &expected) {
-  return ToCp1252(given) == ToCp1252(expected);
+Judgement JudgeAnswer(const QString &question, const QString &typed) {
+  const std::string expected = ExpectedBytes(question);
+  const std::string given = ToCp1252(ReplaceAll(typed, QStringLiteral("+"), QString()));
+  return {given == expected, FromCp1252(expected)};
 }
 
 bool AlertAfterCheck(int correctCount) {

@@ -12,12 +12,16 @@ QString CalculatorQuestion(const QString &question);
 // What the calculator answers for the question, e.g. "56" for "7 x 8".
 QString ExpectedAnswer(const QString &question);
 
-// The typed answer with every "+" dropped, so "+56" and "56+" count as "56".
-QString GivenAnswer(const QString &typed);
+struct Judgement {
+  bool right;
+  QString expected; // what ExpectedAnswer gives for the question
+};
 
-// Equal length and equal bytes in the calculator's code page: no trimming,
-// no reading as numbers ("056", " 56" and "56,0" are not "56").
-bool SameAnswer(const QString &given, const QString &expected);
+// The typed answer with every "+" dropped ("+56" and "56+" count as "56")
+// against the calculator's text, as bytes of its code page: equal length
+// and equal bytes, no trimming, no reading as numbers ("056", " 56" and
+// "56,0" are not "56").
+Judgement JudgeAnswer(const QString &question, const QString &typed);
 
 // The alert sounds after a check whenever the right answers stand at a
 // multiple of 25, 0 included.

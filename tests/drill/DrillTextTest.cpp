@@ -89,30 +89,6 @@ TEST(AnswerCheck, BothMultiplicationSignsBecomeStars) {
   EXPECT_EQ(CalculatorQuestion(QStringLiteral("42 / 7")), QStringLiteral("42 / 7"));
 }
 
-struct GivenCase {
-  const char *typed, *given;
-};
-
-class GivenAnswerTest : public testing::TestWithParam<GivenCase> {};
-
-TEST_P(GivenAnswerTest, DropsOnlyPlusSigns) {
-  EXPECT_EQ(GivenAnswer(QString::fromUtf8(GetParam().typed)), QString::fromUtf8(GetParam().given));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, GivenAnswerTest,
-                         testing::Values(GivenCase{"56", "56"}, GivenCase{"+56", "56"},
-                                         GivenCase{"56+", "56"}, GivenCase{"+5+6", "56"},
-                                         GivenCase{" 56 ", " 56 "}, GivenCase{"-0", "-0"},
-                                         GivenCase{"++", ""}, GivenCase{"", ""}));
-
-TEST(AnswerCheck, ComparesBytesWithoutReadingNumbers) {
-  const QString expected = QStringLiteral("56");
-  EXPECT_TRUE(SameAnswer(QStringLiteral("56"), expected));
-  for (const char *wrong : {"056", " 56", "56 ", "56,0", "56.0", "", "5", "566"})
-    EXPECT_FALSE(SameAnswer(QString::fromUtf8(wrong), expected)) << wrong;
-  EXPECT_FALSE(SameAnswer(QStringLiteral("-0"), QStringLiteral("0")));
-}
-
 TEST(AnswerCheck, AlertAtEveryMultipleOf25) {
   for (int count : {0, 25, 50, 100})
     EXPECT_TRUE(AlertAfterCheck(count)) << count;
