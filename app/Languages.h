@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "SpokenForm.h"
+#include "Language.h"
 
 enum class TextKey {
   WindowTitle,

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-enum class Language { Catalan, Spanish };
+#include "Language.h"
 
 // Questions have no "="; solutions have it replaced too ("igual").
 // Without a language the text comes back unchanged.
