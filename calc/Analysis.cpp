@@ -16,6 +16,19 @@
 namespace calc {
 namespace {
 
+// The characters of the expression language, each set written here only.
+constexpr std::string_view Digits = "0123456789";
+constexpr std::string_view Operators = "+-*/^";
+// Operators that may stand right after "(", as a sign.
+constexpr std::string_view Signs = "+-";
+// Y, Z, U and V are kept for variables this calculator does not offer: a
+// text that holds one of them is refused, yet they count as variable letters
+// wherever letters are told apart.
+constexpr std::string_view VariableLetters = "XYZUV";
+constexpr std::string_view ReservedLetters = "YZUV";
+// The first letters of the function names.
+constexpr std::string_view NameLetters = "SCTAL";
+
 enum CharClass : std::uint8_t {
   Digit = 1,
   Point = 2,
@@ -28,15 +41,14 @@ enum CharClass : std::uint8_t {
 
 constexpr std::array<std::uint8_t, 256> Classes = [] {
   std::array<std::uint8_t, 256> classes{};
-  for (char c = '0'; c <= '9'; ++c)
+  for (char c : Digits)
     classes[std::uint8_t(c)] = Digit;
   classes['.'] = Point;
-  for (char c : {'+', '-', '*', '/', '^'})
+  for (char c : Operators)
     classes[std::uint8_t(c)] = Operator;
-  // Y, Z, U and V are refused early but still count as variable letters.
-  for (char c : {'X', 'Y', 'Z', 'U', 'V'})
+  for (char c : VariableLetters)
     classes[std::uint8_t(c)] = VariableLetter;
-  for (char c : {'S', 'C', 'T', 'A', 'L'})
+  for (char c : NameLetters)
     classes[std::uint8_t(c)] = NameLetter;
   classes['('] = Opening;
   classes[')'] = Closing;
@@ -80,7 +92,7 @@ constexpr std::string_view EText = "2.718282";
 
 enum TextFlag : std::uint8_t {
   Reserved = 1, // Y, Z, U, V in either case
-  NotPlain = 2, // a letter, "," or "'": something steps 6 to 8 may rewrite
+  NotPlain = 2, // a letter, "," or "'": something the rewrites may change
 };
 
 constexpr std::array<std::uint8_t, 256> TextFlags = [] {
@@ -90,34 +102,33 @@ constexpr std::array<std::uint8_t, 256> TextFlags = [] {
     flags[std::size_t(c - 'A' + 'a')] = NotPlain;
   }
   flags[','] = flags['\''] = NotPlain;
-  for (char c : {'Y', 'Z', 'U', 'V', 'y', 'z', 'u', 'v'})
-    flags[std::uint8_t(c)] = Reserved | NotPlain;
+  for (char c : ReservedLetters) {
+    flags[std::uint8_t(c)] |= Reserved;
+    flags[std::uint8_t(c - 'A' + 'a')] |= Reserved;
+  }
   return flags;
 }();
 
-// Rule: Y, Z, U and V are kept for variables this calculator does not offer;
-// a text holding one of them, in either case, anywhere, is refused. The same
-// look tells whether the text holds anything the rewrites could change.
-std::uint8_t FlagsOf(std::string_view text) {
+// Rule: a text holding Y, Z, U or V, in either case, anywhere, is refused.
+bool HoldsReservedLetter(std::string_view text) {
   std::uint8_t flags = 0;
   for (char c : text)
     flags |= TextFlags[std::uint8_t(c)];
-  return flags;
+  return (flags & Reserved) != 0;
 }
 
 // Rule for texts without letters, "," or "'" (every drill question), where
 // no constant, name, alias or decimal comma can start: of the rewrites only
 // the removal of blanks and the "*" between a digit and "(" have anything to
-// do, so the wrapped working text is made in one go. The same look gathers
-// the text's flags; when they say the text is not plain, what was written
-// is not used.
-std::uint8_t RewritePlainText(std::string_view text, WorkingText &out) {
-  std::uint8_t flags = 0;
+// do, so the wrapped working text is made in one go. Returns false, with out
+// not to be used, at the first character that makes the text not plain.
+bool RewritePlainText(std::string_view text, WorkingText &out) {
   char *write = out.chars;
   *write++ = '(';
   bool afterDigit = false;
   for (char c : text) {
-    flags |= TextFlags[std::uint8_t(c)];
+    if (TextFlags[std::uint8_t(c)] != 0)
+      return false;
     if (c == ' ')
       continue;
     if (c == '(' && afterDigit)
@@ -127,7 +138,7 @@ std::uint8_t RewritePlainText(std::string_view text, WorkingText &out) {
   }
   *write++ = ')';
   out.length = int(write - out.chars);
-  return flags;
+  return true;
 }
 
 // Rule: the working text is "(" + the text with a-z in capitals + ")"; every
@@ -206,6 +217,15 @@ void InsertImpliedProducts(const WorkingText &in, WorkingText &out) {
   }
 }
 
+// The rewrites of a text that is not plain, in their order, from the given
+// text into TextB.
+void RewriteGeneral(std::string_view text) {
+  WrapInCapitals(text, TextA);
+  InsertProductsBeforeConstants(TextA, TextB);
+  RewriteConstantsAndAliases(TextB, TextA);
+  InsertImpliedProducts(TextA, TextB);
+}
+
 // The kinds of character the neighbour check tells apart.
 enum NeighbourKind : std::uint8_t {
   OtherKind,
@@ -221,14 +241,14 @@ enum NeighbourKind : std::uint8_t {
 
 constexpr std::array<std::uint8_t, 256> NeighbourKinds = [] {
   std::array<std::uint8_t, 256> kinds{};
-  for (char c = '0'; c <= '9'; ++c)
+  for (char c : Digits)
     kinds[std::uint8_t(c)] = DigitKind;
   kinds['.'] = PointKind;
-  kinds['+'] = kinds['-'] = SignKind;
-  kinds['*'] = kinds['/'] = kinds['^'] = ProductKind;
-  for (char c : {'X', 'Y', 'Z', 'U', 'V'})
+  for (char c : Operators)
+    kinds[std::uint8_t(c)] = Signs.find(c) != Signs.npos ? SignKind : ProductKind;
+  for (char c : VariableLetters)
     kinds[std::uint8_t(c)] = VariableKind;
-  for (char c : {'S', 'C', 'T', 'A', 'L'})
+  for (char c : NameLetters)
     kinds[std::uint8_t(c)] = NameKind;
   kinds['('] = OpeningKind;
   kinds[')'] = ClosingKind;
@@ -263,7 +283,7 @@ constexpr std::array<std::uint16_t, 9> RefusedAfter = [] {
 //   after ")":                               no digit, point, variable letter, name letter
 // and a point must be the only one of its run of digits and points and must
 // touch a digit.
-std::int32_t CheckNeighbours(const WorkingText &text) {
+AnalysisCode CheckNeighbours(const WorkingText &text) {
   int PointCount = 0;
   std::uint8_t before = NeighbourKinds[std::uint8_t(text.chars[0])];
   for (int pos = 1; pos < text.length - 1; ++pos) {
@@ -388,7 +408,7 @@ struct Tokeniser {
   // Rule: the characters before ScanPos, if any, are a number: stored as the
   // next token (its text stays empty) once it has fewer than 20 characters
   // and converts.
-  std::int32_t CommitPendingNumber() {
+  AnalysisCode CommitPendingNumber() {
     const int pending = pos - start;
     if (pending == 0)
       return AnalysisOk;
@@ -416,8 +436,8 @@ struct Tokeniser {
   // Rule: the pending number, then the function's three-letter token; the
   // text is cut through the name's third letter, leaving its "(" to be read
   // next.
-  std::int32_t CommitFunctionToken(Text3 name) {
-    if (const std::int32_t code = CommitPendingNumber())
+  AnalysisCode CommitFunctionToken(Text3 name) {
+    if (const AnalysisCode code = CommitPendingNumber())
       return code;
     if (!StoreToken(name))
       return ExpressionTooLong;
@@ -427,7 +447,7 @@ struct Tokeniser {
 
   // Rule: a name letter must begin one of the sixteen names followed by "(",
   // or "LN(" (stored as "LNE"); anything else is an unknown name.
-  std::int32_t ReadFunctionName() {
+  AnalysisCode ReadFunctionName() {
     if (Remaining() >= 4) {
       const std::uint32_t four = Pack4(At(0), At(1), At(2), At(3));
       for (const FunctionName &name : FunctionNames)
@@ -435,7 +455,7 @@ struct Tokeniser {
           return CommitFunctionToken(name.token);
     }
     if (At() == 'L' && Remaining() >= 3 && At(1) == 'N' && At(2) == '(') {
-      if (const std::int32_t code = CommitPendingNumber())
+      if (const AnalysisCode code = CommitPendingNumber())
         return code;
       if (!StoreToken(MakeText("LNE")))
         return ExpressionTooLong;
@@ -449,7 +469,7 @@ struct Tokeniser {
   // an operator ends it and becomes a token of its own, as does a variable
   // letter; a name letter starts a function name. A ")" must close an open
   // "(", and the outermost group may only close at the very end.
-  std::int32_t Run() {
+  AnalysisCode Run() {
     while (Remaining() > 0) {
       const char c = At();
       const std::uint8_t kind = Classes[std::uint8_t(c)];
@@ -463,7 +483,7 @@ struct Tokeniser {
           if (ParenDepth < 0 || (ParenDepth == 0 && Remaining() - 1 > 1))
             return UnopenedParenthesis;
         }
-        if (const std::int32_t code = CommitPendingNumber())
+        if (const AnalysisCode code = CommitPendingNumber())
           return code;
         if (!StoreToken(Text3(std::uint8_t(c))))
           return ExpressionTooLong;
@@ -473,7 +493,7 @@ struct Tokeniser {
           return ExpressionTooLong;
         CutThrough(0);
       } else if (kind & NameLetter) {
-        if (const std::int32_t code = ReadFunctionName())
+        if (const AnalysisCode code = ReadFunctionName())
           return code;
       } else {
         return UnknownCharacter;
@@ -483,9 +503,9 @@ struct Tokeniser {
   }
 };
 
-std::int32_t Tokenise(const WorkingText &text) {
+AnalysisCode Tokenise(const WorkingText &text) {
   Tokeniser tokeniser{text.chars, text.length};
-  const std::int32_t code = tokeniser.Run();
+  const AnalysisCode code = tokeniser.Run();
   TokenCount = tokeniser.count;
   // The count only grows here, so where it ends is as far as the next reset
   // has to clear.
@@ -495,24 +515,13 @@ std::int32_t Tokenise(const WorkingText &text) {
 
 constexpr Real6 MinusOne = {{0x81, 0, 0, 0, 0, 0x80}};
 
-constexpr Text3 OpenText = MakeText("(");
-constexpr Text3 CloseText = MakeText(")");
-constexpr Text3 PlusText = MakeText("+");
-constexpr Text3 MinusText = MakeText("-");
-constexpr Text3 TimesText = MakeText("*");
-constexpr Text3 DivideText = MakeText("/");
-constexpr Text3 PowerText = MakeText("^");
-
 bool IsOperatorText(Text3 t) {
   return t == PlusText || t == MinusText || t == TimesText || t == DivideText || t == PowerText;
 }
 
 // Rule: "+" after "(" goes; tokens after it move down one place.
 void RemovePlusSign(int j, std::int32_t &count) {
-  for (int ShiftIndex = j + 1; ShiftIndex < count; ++ShiftIndex) {
-    TokenValues[ShiftIndex] = TokenValues[ShiftIndex + 1];
-    TokenTexts[ShiftIndex] = TokenTexts[ShiftIndex + 1];
-  }
+  MoveEntries(TokenValues, TokenTexts, j + 1, j + 2, count - j - 1);
   TokenTexts[count] = 0;
   --count;
 }
@@ -524,10 +533,7 @@ bool RewriteMinusSign(int j, std::int32_t &count) {
     return false;
   ++count;
   TokenEntriesUsed = std::max(TokenEntriesUsed, count);
-  for (int ShiftIndex = count; ShiftIndex > j; --ShiftIndex) {
-    TokenValues[ShiftIndex] = TokenValues[ShiftIndex - 1];
-    TokenTexts[ShiftIndex] = TokenTexts[ShiftIndex - 1];
-  }
+  MoveEntries(TokenValues, TokenTexts, j + 1, j, count - j);
   TokenValues[j + 1] = MinusOne;
   TokenTexts[j + 1] = 0;
   TokenTexts[j + 2] = TimesText;
@@ -537,7 +543,7 @@ bool RewriteMinusSign(int j, std::int32_t &count) {
 // Rule, for each token j: an operator may not be followed by ")", "+", "-",
 // "*" or "/"; "(" may not be followed by "*", "/" or ")" nor follow ")"; a
 // sign after "(" is dropped ("+") or made a product with -1 ("-").
-std::int32_t CheckSigns(std::int32_t &count) {
+AnalysisCode CheckSigns(std::int32_t &count) {
   for (int j = 1; j <= count;) {
     const Text3 at = TokenTexts[j];
     const Text3 after = TokenTexts[j + 1];
@@ -565,9 +571,9 @@ std::int32_t CheckSigns(std::int32_t &count) {
 }
 
 // The count is kept in a local while the tokens move.
-std::int32_t CheckTokensAndSigns() {
+AnalysisCode CheckTokensAndSigns() {
   std::int32_t count = TokenCount;
-  const std::int32_t code = CheckSigns(count);
+  const AnalysisCode code = CheckSigns(count);
   TokenCount = count;
   return code;
 }
@@ -577,14 +583,8 @@ std::int32_t CheckTokensAndSigns() {
 std::string RewrittenText(std::string_view text, bool onePass) {
   if (text.size() > 200)
     return {};
-  if (onePass) {
-    RewritePlainText(text, TextB);
-  } else {
-    WrapInCapitals(text, TextA);
-    InsertProductsBeforeConstants(TextA, TextB);
-    RewriteConstantsAndAliases(TextB, TextA);
-    InsertImpliedProducts(TextA, TextB);
-  }
+  if (!onePass || !RewritePlainText(text, TextB))
+    RewriteGeneral(text);
   return std::string(TextB.chars, std::size_t(TextB.length));
 }
 
@@ -592,21 +592,18 @@ std::string RewrittenText(std::string_view text, bool onePass) {
 void AnalyseExpression(std::string_view text, std::int32_t &errorCode) {
   ResetWorkTables();
   errorCode = AnalysisOk;
-  // Longer texts are refused, but only after the look for Y, Z, U and V.
-  const std::uint8_t flags = text.size() > 200 ? FlagsOf(text) : RewritePlainText(text, TextB);
-  if (flags & Reserved) {
-    errorCode = UnknownName;
-    return;
-  }
-  if (text.size() > 200) {
-    errorCode = ExpressionTooLong;
-    return;
-  }
-  if (flags & NotPlain) {
-    WrapInCapitals(text, TextA);
-    InsertProductsBeforeConstants(TextA, TextB);
-    RewriteConstantsAndAliases(TextB, TextA);
-    InsertImpliedProducts(TextA, TextB);
+  // A plain text holds no letter at all; longer texts are refused, but only
+  // after the look for Y, Z, U and V.
+  if (text.size() > 200 || !RewritePlainText(text, TextB)) {
+    if (HoldsReservedLetter(text)) {
+      errorCode = UnknownName;
+      return;
+    }
+    if (text.size() > 200) {
+      errorCode = ExpressionTooLong;
+      return;
+    }
+    RewriteGeneral(text);
   }
   const WorkingText &working = TextB;
   if (working.length == 2) {

@@ -29,6 +29,16 @@ constexpr Text3 MakeText(std::string_view text) {
 
 std::string TextString(Text3 text);
 
+// The texts of the one-character tokens.
+constexpr Text3 OpenText = MakeText("(");
+constexpr Text3 CloseText = MakeText(")");
+constexpr Text3 PlusText = MakeText("+");
+constexpr Text3 MinusText = MakeText("-");
+constexpr Text3 TimesText = MakeText("*");
+constexpr Text3 DivideText = MakeText("/");
+constexpr Text3 PowerText = MakeText("^");
+constexpr Text3 VariableText = MakeText("X");
+
 constexpr int TableEntries = 200;
 
 // Token k is TokenValues[k] with TokenTexts[k], k from 1 to TokenCount. Entry 0
@@ -47,6 +57,11 @@ extern Text3 WorkTexts[TableEntries + 3];
 // above it is empty, so clearing stops there.
 extern std::int32_t TokenEntriesUsed;
 extern std::int32_t WorkEntriesUsed;
+
+// Entries from..from+count-1 of a pair of tables move, value and text
+// together, to to..to+count-1; the two ranges may overlap.
+void MoveEntries(Real6 *values, Text3 *texts, std::int32_t to, std::int32_t from,
+                 std::int32_t count);
 
 // Codes of the analysis, 0 meaning success; each with a text that raises it.
 enum AnalysisCode : std::int32_t {

@@ -2,6 +2,7 @@
 #include "CalcInternal.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace calc {
 
@@ -19,6 +20,30 @@ std::string TextString(Text3 text) {
   for (; text != 0; text >>= 8)
     s.push_back(char(text & 0xFF));
   return s;
+}
+
+// A removal in a long expression moves the whole tail of the table, up to
+// two hundred entries: the library's block move does that in a fraction of
+// the instructions of a loop. A short tail is moved by the loop, which costs
+// less than the call.
+void MoveEntries(Real6 *values, Text3 *texts, std::int32_t to, std::int32_t from,
+                 std::int32_t count) {
+  if (count <= 0 || to == from)
+    return;
+  if (count > 6) {
+    std::memmove(values + to, values + from, std::size_t(count) * sizeof(Real6));
+    std::memmove(texts + to, texts + from, std::size_t(count) * sizeof(Text3));
+  } else if (to < from) {
+    for (std::int32_t k = 0; k < count; ++k) {
+      values[to + k] = values[from + k];
+      texts[to + k] = texts[from + k];
+    }
+  } else {
+    for (std::int32_t k = count - 1; k >= 0; --k) {
+      values[to + k] = values[from + k];
+      texts[to + k] = texts[from + k];
+    }
+  }
 }
 
 // Every entry from 1 to 200 ends up empty. Entries above the highest count the

@@ -32,12 +32,8 @@ const Real6 NinetyResult = ToReal6(90.0L);
 const Real6 OneReal6 = ToReal6(1.0L);
 const Real6 TenReal6 = ToReal6(10.0L);
 
-constexpr Text3 OpenText = MakeText("(");
-constexpr Text3 CloseText = MakeText(")");
-constexpr Text3 VariableText = MakeText("X");
-
 // The evaluation's code: 0 while all is well; the first failed check sets it.
-std::int32_t EvaluationError;
+EvaluationCode EvaluationError;
 
 // Stores value into out; a value beyond the largest Real6 is out of range.
 bool Store(long double value, Real6 &out) {
@@ -293,10 +289,7 @@ struct Reduction {
   // Entries from ScanPos on take the place of those two further up; the pass
   // then looks again at ScanPos, where the next entry now stands.
   void RemoveTwoEntries() {
-    for (std::int32_t ShiftIndex = ScanPos; ShiftIndex <= WorkCount; ++ShiftIndex) {
-      WorkValues[ShiftIndex] = WorkValues[ShiftIndex + 2];
-      WorkTexts[ShiftIndex] = WorkTexts[ShiftIndex + 2];
-    }
+    MoveEntries(WorkValues, WorkTexts, ScanPos, ScanPos + 2, WorkCount - ScanPos + 1);
     GroupClose -= 2;
     WorkCount -= 2;
     ScanPos -= 1;
@@ -305,10 +298,7 @@ struct Reduction {
   // The function token before the group gives way to its result.
   void RemoveOneEntry() {
     WorkTexts[GroupOpen - 1] = 0;
-    for (std::int32_t ShiftIndex = GroupOpen; ShiftIndex <= WorkCount; ++ShiftIndex) {
-      WorkValues[ShiftIndex] = WorkValues[ShiftIndex + 1];
-      WorkTexts[ShiftIndex] = WorkTexts[ShiftIndex + 1];
-    }
+    MoveEntries(WorkValues, WorkTexts, GroupOpen, GroupOpen + 1, WorkCount - GroupOpen + 1);
     GroupClose -= 1;
     WorkCount -= 1;
   }
