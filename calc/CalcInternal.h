@@ -111,4 +111,16 @@ std::size_t FormatFixed(Real6 value, int decimals, char *out);
 std::size_t FormatResult(Real6 value, char *out);
 std::string FormatResult(Real6 value);
 
+// Calculate's answer by the analysis and the evaluation, whatever the text.
+std::string GeneralAnswer(std::string_view expression);
+
+// Calculate's answer for a flat question: whole numbers of at most nine
+// digits, each plain or written "(-n)" or "(+n)", joined by "+", "-", "*" or
+// "/", with blanks around any of these parts, at most eight numbers and
+// at most 200 characters in all, as every question of the drill is. Writes
+// the answer into out (64 bytes) and returns its length, or returns 0 when
+// the text has another shape or its calculation fails: GeneralAnswer then
+// gives the answer. Where it answers, it answers as GeneralAnswer does.
+std::size_t QuickAnswer(std::string_view expression, char *out);
+
 } // namespace calc

@@ -194,17 +194,27 @@ std::string ErrorText(std::string_view expression, std::string_view word) {
 }
 
 } // namespace
+
+std::string GeneralAnswer(std::string_view expression) {
+  std::int32_t code = 0;
+  AnalyseExpression(expression, code);
+  if (code != AnalysisOk)
+    return ErrorText(expression, AnalysisErrorWord);
+  Real6 result{};
+  EvaluateExpression(Real6{}, result, code);
+  if (code != EvaluationOk)
+    return ErrorText(expression, CalculationErrorWord);
+  char text[64];
+  return std::string(text, FormatResult(result, text));
+}
+
 } // namespace calc
 
+// The drill's questions take the short road; every other text, and every
+// question whose calculation fails, the analysis and the evaluation.
 std::string Calculate(const std::string &expression) {
-  std::int32_t code = 0;
-  calc::AnalyseExpression(expression, code);
-  if (code != calc::AnalysisOk)
-    return calc::ErrorText(expression, calc::AnalysisErrorWord);
-  Real6 result{};
-  calc::EvaluateExpression(Real6{}, result, code);
-  if (code != calc::EvaluationOk)
-    return calc::ErrorText(expression, calc::CalculationErrorWord);
   char text[64];
-  return std::string(text, calc::FormatResult(result, text));
+  if (const std::size_t length = calc::QuickAnswer(expression, text))
+    return std::string(text, length);
+  return calc::GeneralAnswer(expression);
 }

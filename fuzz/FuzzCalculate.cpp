@@ -3,8 +3,10 @@
 // answer must satisfy: at most 255 bytes; an error answer repeats the
 // expression byte for byte; a number answer is "-"? digits ("," digits)?;
 // the same expression gives the same answer after another calculation; the
-// two ways of rewriting a text agree where both apply; and a text the analysis
-// accepts leaves token tables of the shape the evaluation relies on.
+// two ways of rewriting a text agree where both apply; the short road for
+// flat questions answers as the analysis and the evaluation do; and a text
+// the analysis accepts leaves token tables of the shape the evaluation relies
+// on.
 #include "CalcInternal.h"
 #include "UnitCalcDll32.h"
 
@@ -109,6 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       plain = false;
   if (plain)
     Check(calc::RewrittenText(expression, true) == calc::RewrittenText(expression, false));
+
+  // Flat questions take a short road; where it answers, it must give the
+  // bytes the general road gives.
+  char quick[64];
+  if (const std::size_t length = calc::QuickAnswer(expression, quick)) {
+    Check(std::string(quick, length) == answer);
+    Check(calc::GeneralAnswer(expression) == answer);
+  }
 
   Calculate("(-57) + 38*SIN(2)^2");
   Check(Calculate(expression) == answer);

@@ -134,6 +134,55 @@ TEST(Calculate, ForgetsTheCallBefore) {
   EXPECT_EQ(Calculate("5"), "5");
 }
 
+// Flat questions, the drill's shape, take a short road; where it answers it
+// must give the bytes of the analysis and the evaluation, and every other
+// text, or a value it cannot keep exact, must be left to them.
+struct RoadCase {
+  std::string expression;
+  bool quick;
+  std::string returned;
+};
+
+class CalculateRoads : public testing::TestWithParam<RoadCase> {};
+
+TEST_P(CalculateRoads, AgreeByteForByte) {
+  const RoadCase &c = GetParam();
+  char text[64];
+  const std::size_t length = calc::QuickAnswer(c.expression, text);
+  EXPECT_EQ(length != 0, c.quick) << c.expression;
+  if (length != 0) {
+    EXPECT_EQ(std::string(text, length), c.returned) << c.expression;
+  }
+  EXPECT_EQ(calc::GeneralAnswer(c.expression), c.returned) << c.expression;
+  EXPECT_EQ(Calculate(c.expression), c.returned) << c.expression;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CalculateRoads,
+    testing::Values(
+        RoadCase{"7 * 8", true, "56"}, RoadCase{"42 / 7", true, "6"},
+        RoadCase{"0 / (-5)", true, "0"}, RoadCase{"(+2) * (-3) * 0", true, "0"},
+        RoadCase{"(-0)", true, "0"}, RoadCase{"(-9) * (-9) * (-9)", true, "-729"},
+        RoadCase{"3 - (-2) + (+9)", true, "14"}, RoadCase{"(+99) - (-99)", true, "198"},
+        RoadCase{"   12*(-45)   ", true, "-540"}, RoadCase{"0007 + 1", true, "8"},
+        // products and quotients first, then each kind from left to right
+        RoadCase{"8 - 2 * 3 - 1", true, "1"}, RoadCase{"8 / 2 / 2", true, "2"},
+        RoadCase{"1+1+1+1+1+1+1+1", true, "8"}, RoadCase{"1+1+1+1+1+1+1+1+1", false, "9"},
+        // whole values up to 2^40 are exact in a Real6; the next ones take the long road
+        RoadCase{"(-999999999) * 3", true, "-2999999997"},
+        RoadCase{"999999 * (-999999) + 1", true, "-999998000000"},
+        RoadCase{"1000 * 1000 * 1000 * 1000", true, "1000000000000"},
+        RoadCase{"1000000 * 1100000", false, "1100000000000"},
+        RoadCase{"1234567890 + 1", false, "1234567891"}, RoadCase{"7 / 2", false, "3,5"},
+        RoadCase{"4 / 0", false, "4 / 0" + CalculationError},
+        // other shapes, and texts the analysis refuses
+        RoadCase{"2 (3)", false, "6"}, RoadCase{"1 2 + 3", false, "15"},
+        RoadCase{"(- 4)", false, "-4"}, RoadCase{"-3 * 2", false, "-6"},
+        RoadCase{"7 ^ 2", false, "49"}, RoadCase{"(-4", false, "(-4" + AnalysisError},
+        RoadCase{"7 +", false, "7 +" + AnalysisError}, RoadCase{"", false, AnalysisError},
+        RoadCase{"1" + std::string(198, ' ') + "+1", false,
+                 ("1" + std::string(198, ' ') + "+1" + AnalysisError).substr(0, 255)}));
+
 TEST(Calculate, IgnoresTheLocale) {
   // A locale with "," as its decimal point must change nothing.
   const char *previous = std::setlocale(LC_ALL, nullptr);
