@@ -116,11 +116,12 @@ std::string GeneralAnswer(std::string_view expression);
 
 // Calculate's answer for a flat question: whole numbers of at most nine
 // digits, each plain or written "(-n)" or "(+n)", joined by "+", "-", "*" or
-// "/", with blanks around any of these parts, at most eight numbers and
+// "/", with blanks before and after each of them, at most eight numbers and
 // at most 200 characters in all, as every question of the drill is. Writes
-// the answer into out (64 bytes) and returns its length, or returns 0 when
-// the text has another shape or its calculation fails: GeneralAnswer then
-// gives the answer. Where it answers, it answers as GeneralAnswer does.
+// the answer into out (64 bytes) and returns its length; returns 0 when the
+// text has another shape, or a value on the way is not a whole number below
+// 2^40 in magnitude, or a division is by zero: GeneralAnswer then gives the
+// answer. Where it answers, it answers as GeneralAnswer does.
 std::size_t QuickAnswer(std::string_view expression, char *out);
 
 } // namespace calc

@@ -95,7 +95,7 @@ bool Apply(char op, std::int64_t left, std::int64_t right, std::int64_t &result)
 } // namespace
 
 // flat question = number {operator number}, with blanks allowed before and
-// after each part; operator = "+" | "-" | "*" | "/"
+// after each number and operator; operator = "+" | "-" | "*" | "/"
 std::size_t QuickAnswer(std::string_view expression, char *out) {
   if (expression.size() > MaxLength)
     return 0;

@@ -185,9 +185,9 @@ namespace {
 std::string ErrorText(std::string_view expression, std::string_view word) {
   char text[MaxResultLength];
   std::size_t length = 0;
-  for (std::string_view part : {expression, Joiner, word}) {
-    const std::size_t taken = std::min(part.size(), MaxResultLength - length);
-    std::copy_n(part.data(), taken, text + length);
+  for (std::string_view piece : {expression, Joiner, word}) {
+    const std::size_t taken = std::min(piece.size(), MaxResultLength - length);
+    std::copy_n(piece.data(), taken, text + length);
     length += taken;
   }
   return std::string(text, length);
