@@ -7,6 +7,8 @@
 
 #include <clocale>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -182,6 +184,45 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"7 +", false, "7 +" + AnalysisError}, RoadCase{"", false, AnalysisError},
         RoadCase{"1" + std::string(198, ' ') + "+1", false,
                  ("1" + std::string(198, ' ') + "+1" + AnalysisError).substr(0, 255)}));
+
+// Every question the drill can ask, in each of its written forms, takes the
+// short road and answers as the general road does.
+TEST(Calculate, AnswersEveryDrillQuestionOnTheShortRoad) {
+  // n plain, "(-n)" and "(+n)"; 0 is only ever written plain
+  std::vector<std::string> forms[100];
+  for (int n = 0; n < 100; ++n) {
+    const std::string digits = std::to_string(n);
+    forms[n] = {digits};
+    if (n != 0)
+      forms[n].insert(forms[n].end(), {"(-" + digits + ")", "(+" + digits + ")"});
+  }
+  const auto check = [](const std::string &question) {
+    char text[64];
+    const std::size_t length = calc::QuickAnswer(question, text);
+    ASSERT_NE(length, 0u) << question;
+    ASSERT_EQ(std::string(text, length), calc::GeneralAnswer(question)) << question;
+  };
+  for (int q = 0; q < 10; ++q)
+    for (int d = 1; d < 10; ++d)
+      check(std::to_string(q * d) + " / " + std::to_string(d));
+  for (int a = 0; a < 100; ++a)
+    for (int b = 0; b < 100; ++b)
+      for (const char *op : {" + ", " - ", " * "})
+        for (const std::string &left : forms[a])
+          for (const std::string &right : forms[b])
+            check(left + op + right);
+  // three numbers: sums and differences, or products
+  const std::pair<const char *, const char *> pairs[] = {
+      {" + ", " + "}, {" + ", " - "}, {" - ", " + "}, {" - ", " - "}, {" * ", " * "}};
+  for (int a = 0; a < 10; ++a)
+    for (int b = 0; b < 10; ++b)
+      for (int t = 0; t < 10; ++t)
+        for (const auto &[first, second] : pairs)
+          for (const std::string &left : forms[a])
+            for (const std::string &middle : forms[b])
+              for (const std::string &right : forms[t])
+                check(left + first + middle + second + right);
+}
 
 TEST(Calculate, IgnoresTheLocale) {
   // A locale with "," as its decimal point must change nothing.
