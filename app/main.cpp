@@ -1,11 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
+#include <cstdio>
+#include <string>
+
 #include "AboutBox.h"
+#include "CommandLine.h"
 #include "FormPrincipal.h"
 
 int main(int argc, char *argv[]) {
+  // Answered before QApplication exists, so they need no display.
+  switch (ReadCommandLine(argc, argv)) {
+  case CommandLineRequest::Help: {
+    const std::string text = HelpText(argc > 0 && argv[0] ? argv[0] : "taulescorvil");
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  case CommandLineRequest::Version:
+    std::fputs(VersionText(TAULES_VERSION).c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  case CommandLineRequest::Run:
+    break;
+  }
+
   QApplication app(argc, argv);
+  // The desktop entry this program is: the desktop matches its windows to the
+  // entry's name and icon with it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TAULES_APP_ID));
 
   // Created first, so it is the window whose closing ends the program.
   FormPrincipal = new TFormPrincipal;

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real binary answers --help and --version with no display at all, and
+# says so when it cannot write the answer.
+# Usage: program-command-line.sh BINARY VERSION
+set -uo pipefail
+binary=$1 version=$2
+failures=0 passes=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# No X server, no Wayland compositor, no platform chosen: a window could not open.
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$tmp/config" \
+  timeout 20 "$binary" "$@"; }
+
+check() { # NAME EXPECTED-STATUS EXPECTED-FIRST-LINE ARGS...
+  local name=$1 want_status=$2 want_line=$3
+  shift 3
+  run "$@" >"$tmp/out" 2>"$tmp/err"
+  local status=$? line
+  line=$(head -n 1 "$tmp/out")
+  if [ "$status" -ne "$want_status" ] || [[ "$line" != $want_line ]] ||
+    { [ "$want_status" -eq 0 ] && [ -s "$tmp/err" ]; }; then
+    echo "FAIL $name: status $status (want $want_status), first line '$line' (want '$want_line')"
+    sed 's/^/  stderr: /' "$tmp/err"
+    failures=$((failures + 1))
+  else
+    passes=$((passes + 1))
+  fi
+}
+
+check version 0 "taulescorvil $version" --version
+check help 0 "Usage: $binary *" --help
+check "help wins over version" 0 "Usage: *" --version --help
+check "Qt option before the request" 0 "taulescorvil $version" -platform xcb --version
+# The settings folder is never created for these.
+if [ -e "$tmp/config" ]; then
+  echo "FAIL the settings folder was created"
+  failures=$((failures + 1))
+else
+  passes=$((passes + 1))
+fi
+
+# A full or closed output is a failure, not a silent success.
+for out in /dev/full closed; do
+  if [ "$out" = closed ]; then
+    run --version >&- 2>/dev/null
+  else
+    run --help >"$out" 2>/dev/null
+  fi
+  status=$?
+  if [ "$status" -eq 0 ]; then
+    echo "FAIL writing to $out reported success"
+    failures=$((failures + 1))
+  else
+    passes=$((passes + 1))
+  fi
+done
+
+# Without the two requests the program still wants its window, and has none here.
+if run -platform xcb >/dev/null 2>&1; then
+  echo "FAIL with no display the program started anyway (is a display reachable?)"
+  failures=$((failures + 1))
+else
+  passes=$((passes + 1))
+fi
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
