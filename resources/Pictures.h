@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pictures, drawn in code so that the sources hold all of them.
 // The pictures with text need a running QGuiApplication (for its fonts); the
-// program icon does not, so the build can write it out as a PNG file.
+// program icon does not.
 #pragma once
 
 #include <QIcon>

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The desktop entry, the AppStream data and the manual page as the desktop's
+# own tools read them: any error or warning fails.
+# Usage: validate-desktop-data.sh DESKTOP-FILE METAINFO-FILE MANUAL-PAGE
+set -euo pipefail
+desktop=$1 metainfo=$2 manual=$3
+
+out=$(desktop-file-validate "$desktop" 2>&1) || true
+if [ -n "$out" ]; then
+  echo "desktop entry: $out"
+  exit 1
+fi
+# --pedantic: the informational hints count too.
+appstreamcli validate --no-net --pedantic --no-color "$metainfo"
+out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+if [ -n "$out" ]; then
+  echo "manual page: $out"
+  exit 1
+fi
+echo "desktop entry, AppStream data and manual page are valid"
