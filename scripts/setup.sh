@@ -1,14 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need; quick when all is there.
+# Installs the Debian packages of the groups named (run, build, test; all three
+# when none is named) that are missing; quick when all is there.
+#   run:   what the installed program needs on the machine
+#   build: what compiling the program needs (BUILD_TESTING=OFF)
+#   test:  the tests, benchmarks, fuzzing and the package check
+# debian/control lists the same run and build packages for the .deb.
 set -euo pipefail
-pkgs=(
+run=(
+  fonts-liberation2 fonts-comic-neue # faces the windows use
+)
+build=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  librsvg2-bin # renders the PNG icons from the SVG
+)
+test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev valgrind
   xvfb xauth xdotool xclip imagemagick x11-utils
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  appstream desktop-file-utils man-db           # validate the desktop data
+  debhelper dpkg-dev fakeroot lintian           # build and check the .deb
 )
+
+groups=("$@")
+[ ${#groups[@]} -gt 0 ] || groups=(run build test)
+pkgs=()
+for group in "${groups[@]}"; do
+  case "$group" in
+  run) pkgs+=("${run[@]}") ;;
+  build) pkgs+=("${build[@]}") ;;
+  test) pkgs+=("${test[@]}") ;;
+  *)
+    echo "usage: $0 [run] [build] [test]" >&2
+    exit 2
+    ;;
+  esac
+done
+
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
