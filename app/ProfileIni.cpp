@@ -4,7 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -229,26 +234,135 @@ QByteArray GetProfileString(const QString &path, const QByteArray &section, cons
   return ProfileReadValue(bytes, section, key, defaultValue, bufferSize);
 }
 
-bool WriteProfileString(const QString &path, const QByteArray &section, const QByteArray &key,
-                        const QByteArray &value) {
+namespace {
+
+ProfileFaultHook faultHook = nullptr;
+
+// 0, or the errno value a test wants this step to fail with.
+int InjectedFault(const char *step) {
+  return faultHook ? faultHook(step) : 0;
+}
+
+bool WriteAll(int fd, const QByteArray &bytes) {
+  const char *data = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    if (const int fault = InjectedFault("write")) {
+      errno = fault;
+      return false;
+    }
+    const ssize_t written = ::write(fd, data, size_t(left));
+    if (written < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    data += written;
+    left -= written;
+  }
+  return true;
+}
+
+// The file a symbolic link at path leads to, so that the link stays a link;
+// path itself otherwise.
+QString ResolvedPath(const QString &path) {
+  const QFileInfo info(path);
+  if (!info.isSymLink())
+    return path;
+  const QString target = info.canonicalFilePath();
+  return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+// Writes bytes to a new file beside path and puts it in path's place. The
+// old file, if any, keeps its owner, group and mode in the new one.
+bool ReplaceFile(const QString &path, const QByteArray &bytes, const struct stat *old) {
+  const QByteArray target = QFile::encodeName(path);
+  const QByteArray temporary = QFile::encodeName(ProfileTemporaryPath(path));
+  // A write killed before its rename left this behind; it is ours. Removing
+  // it first also means O_EXCL never follows a link someone put there.
+  ::unlink(temporary.constData());
+  const mode_t mode = old ? (old->st_mode & 07777) : 0666;
+  const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0)
+    return false;
+  bool ok = WriteAll(fd, bytes);
+  if (ok && old) {
+    // Only root can give a file away; anyone else keeps their own file.
+    struct stat made {};
+    ok = ::fstat(fd, &made) == 0;
+    if (ok && (made.st_uid != old->st_uid || made.st_gid != old->st_gid))
+      ok = ::fchown(fd, old->st_uid, old->st_gid) == 0;
+    // The umask may have taken bits away, and chown clears set-id bits.
+    ok = ok && ::fchmod(fd, mode) == 0;
+  }
+  if (ok) {
+    const int fault = InjectedFault("sync");
+    ok = fault == 0 && ::fsync(fd) == 0;
+  }
+  const int fault = InjectedFault("close");
+  const bool closed = ::close(fd) == 0 && fault == 0;
+  ok = ok && closed;
+  if (ok)
+    ok = InjectedFault("rename") == 0 && ::rename(temporary.constData(), target.constData()) == 0;
+  if (!ok) {
+    ::unlink(temporary.constData());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+  const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
+  return true;
+}
+
+} // namespace
+
+QString ProfileTemporaryPath(const QString &path) {
+  return path + QStringLiteral(".new");
+}
+
+void SetProfileFaultHook(ProfileFaultHook hook) {
+  faultHook = hook;
+}
+
+bool WriteProfileStrings(const QString &userPath, const QByteArray &section,
+                         const QList<ProfileEntry> &entries) {
+  const QString path = ResolvedPath(userPath);
+  if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    return false;
+  QLockFile lock(userPath + QStringLiteral(".lock"));
+  if (!lock.tryLock(ProfileLockTimeoutMs))
+    return false;
+
   QByteArray old;
   bool exists = false;
   // What cannot be read cannot be kept: such a file is left alone.
   if (!ReadProfileFile(path, &old, &exists))
     return false;
-  const QByteArray updated = ProfileWithValue(old, section, key, value);
-  if (updated.isNull())
-    return false;
-  if (exists && updated == old)
-    return true;
-  if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-    return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
-  if (file.write(updated) != updated.size()) {
-    file.cancelWriting();
-    return false;
+  QByteArray updated = old;
+  for (const ProfileEntry &entry : entries) {
+    updated = ProfileWithValue(updated, section, entry.key, entry.value);
+    if (updated.isNull())
+      return false;
   }
-  return file.commit();
+  // A file past the limit would never be read again, and every later write
+  // would leave it alone: better to keep the one that is still read.
+  if (updated.size() > MaxProfileFileSize)
+    return false;
+  const QString temporary = ProfileTemporaryPath(path);
+  if (exists && updated == old) {
+    QFile::remove(temporary);
+    return true;
+  }
+  struct stat oldStat {};
+  const bool haveOld = exists && ::stat(QFile::encodeName(path).constData(), &oldStat) == 0;
+  return ReplaceFile(path, updated, haveOld ? &oldStat : nullptr);
+}
+
+bool WriteProfileString(const QString &path, const QByteArray &section, const QByteArray &key,
+                        const QByteArray &value) {
+  return WriteProfileStrings(path, section, {{key, value}});
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Files larger than this are not ours: they are neither read nor rewritten.
@@ -30,9 +31,37 @@ QByteArray ProfileWithValue(const QByteArray &fileBytes, const QByteArray &secti
 QByteArray GetProfileString(const QString &path, const QByteArray &section, const QByteArray &key,
                             const QByteArray &defaultValue, int bufferSize);
 
-// Stores the value in the file at path, creating its folder, the file and the
-// section when missing. The new file replaces the old one in one rename, so
-// a failure at any point leaves the old file whole. Returns false when
-// nothing was written.
+// One key and the value to store under it.
+struct ProfileEntry {
+  QByteArray key;
+  QByteArray value;
+};
+
+// Stores every entry in section of the file at path in one replacement of
+// the file, creating its folder, the file and the section when missing. A
+// lock file beside it ("<path>.lock") is held from the read to the rename,
+// so two programs writing at once never lose each other's keys. The new text
+// goes to "<path>.new" first, is written in full and synced, takes the old
+// file's owner, group and mode, and only then replaces it: a failure at any
+// point leaves the old file byte for byte (and "<path>.new", left by a write
+// that was killed, is removed by the next one). A file that would grow past
+// MaxProfileFileSize is not written, as it could not be read back. Returns
+// false when nothing was written.
+bool WriteProfileStrings(const QString &path, const QByteArray &section,
+                         const QList<ProfileEntry> &entries);
+
+// The same for a single key.
 bool WriteProfileString(const QString &path, const QByteArray &section, const QByteArray &key,
                         const QByteArray &value);
+
+// How long a writer waits for another one's lock before it gives up.
+inline constexpr int ProfileLockTimeoutMs = 5000;
+
+// The file the new text is written to before it replaces the one at path.
+QString ProfileTemporaryPath(const QString &path);
+
+// Test seam: when set, called before each step of a write with its name
+// ("write", "sync", "close", "rename"); returning an errno value makes that
+// step fail with it, as a full disk or an I/O error would.
+using ProfileFaultHook = int (*)(const char *step);
+void SetProfileFaultHook(ProfileFaultHook hook);

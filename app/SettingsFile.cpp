@@ -21,7 +21,13 @@ QByteArray ReadSetting(const char *key, const char *defaultValue) {
                           SettingsReadBuffer);
 }
 
-void WriteSetting(const char *key, const char *value) {
-  // Nothing to report: an unwritable file keeps its old settings.
-  WriteProfileString(SettingsFilePath(), SettingsSection, key, value);
+bool WriteSettings(std::initializer_list<Setting> settings) {
+  QList<ProfileEntry> entries;
+  for (const Setting &setting : settings)
+    entries.append({QByteArray(setting.key), QByteArray(setting.value)});
+  return WriteProfileStrings(SettingsFilePath(), SettingsSection, entries);
+}
+
+bool WriteSetting(const char *key, const char *value) {
+  return WriteSettings({{key, value}});
 }

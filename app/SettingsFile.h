@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <initializer_list>
+
 // Where the settings file lives: one per user, in the user's configuration
 // folder ($XDG_CONFIG_HOME, by default ~/.config).
 QString SettingsFilePath();
@@ -13,5 +15,16 @@ QString SettingsFilePath();
 // the file, the section or the key is missing.
 QByteArray ReadSetting(const char *key, const char *defaultValue);
 
-// Stores value under key; a file that cannot be written is left as it was.
-void WriteSetting(const char *key, const char *value);
+// One key of the section and the value to store under it.
+struct Setting {
+  const char *key;
+  const char *value;
+};
+
+// Stores every setting in one write of the file, which no other program
+// writing it at the same moment can split; a file that cannot be written is
+// left as it was. Returns false then.
+bool WriteSettings(std::initializer_list<Setting> settings);
+
+// Stores value under key alone, in the same way.
+bool WriteSetting(const char *key, const char *value);

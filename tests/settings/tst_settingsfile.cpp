@@ -4,9 +4,36 @@
 #include "ProfileIni.h"
 #include "SettingsFile.h"
 
+#include "../support/SmallDisk.h"
+
 #include <QtTest>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The step of a write the fault hook makes fail, and how.
+QByteArray faultyStep;
+int faultErrno = 0;
+
+int FailStep(const char *step) {
+  return faultyStep == step ? faultErrno : 0;
+}
+
+// Fifty-two bytes, as a first run leaves them with the other keys.
+const QByteArray kSmallFile = "[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\n; fifty-two.\n";
+
+// A file of about 9.8 KB whose section comes last.
+QByteArray LargeFile() {
+  QByteArray bytes = "[Altres]\n";
+  for (int i = 0; bytes.size() < 9800; ++i)
+    bytes += "CLAU" + QByteArray::number(i) + "=un valor qualsevol de la clau\n";
+  return bytes + "[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\n";
+}
+
+} // namespace
 
 class TestSettingsFile : public QObject {
   Q_OBJECT
@@ -24,6 +51,18 @@ private slots:
   void enormousFileIsNeitherReadNorRewritten();
   void largeFileBelowTheLimitIsRead();
   void junkFileGetsTheSection();
+  void failedStepKeepsFileByteForByte_data();
+  void failedStepKeepsFileByteForByte();
+  void fullDiskKeepsFileByteForByte_data();
+  void fullDiskKeepsFileByteForByte();
+  void neverGrowsPastWhatIsRead_data();
+  void neverGrowsPastWhatIsRead();
+  void ownerGroupAndModeKept_data();
+  void ownerGroupAndModeKept();
+  void leftoverTemporaryFileRemoved_data();
+  void leftoverTemporaryFileRemoved();
+  void symbolicLinkStaysALink();
+  void listOfKeysWrittenTogether();
 
 private:
   void setConfigFolder(const QString &folder);
@@ -52,6 +91,7 @@ QByteArray TestSettingsFile::readFile(const QString &path) {
 }
 
 void TestSettingsFile::init() {
+  SetProfileFaultHook(nullptr);
   dir = std::make_unique<QTemporaryDir>();
   QVERIFY(dir->isValid());
   setConfigFolder(dir->path());
@@ -232,6 +272,162 @@ void TestSettingsFile::junkFileGetsTheSection() {
   const QByteArray after = readFile(path());
   QVERIFY(after.startsWith(junk));
   QCOMPARE(ReadSetting("BOTONS", "NO"), QByteArray("SI"));
+}
+
+void TestSettingsFile::failedStepKeepsFileByteForByte_data() {
+  QTest::addColumn<QByteArray>("before"); // null: no file
+  QTest::addColumn<QByteArray>("step");
+  QTest::addColumn<int>("error");
+  for (const char *step : {"write", "sync", "close", "rename"}) {
+    QTest::addRow("%s fails, disk full", step) << kSmallFile << QByteArray(step) << ENOSPC;
+    QTest::addRow("%s fails, I/O error", step) << LargeFile() << QByteArray(step) << EIO;
+  }
+  QTest::newRow("no file yet, write fails") << QByteArray() << QByteArray("write") << ENOSPC;
+}
+
+void TestSettingsFile::failedStepKeepsFileByteForByte() {
+  QFETCH(QByteArray, before);
+  QFETCH(QByteArray, step);
+  QFETCH(int, error);
+  if (!before.isNull())
+    writeFile(path(), before);
+  faultyStep = step;
+  faultErrno = error;
+  SetProfileFaultHook(FailStep);
+  QVERIFY(!WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}}));
+  SetProfileFaultHook(nullptr);
+  if (before.isNull()) {
+    QVERIFY(!QFile::exists(path()));
+    QVERIFY(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  } else {
+    QCOMPARE(readFile(path()), before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"taulescorvil.ini"});
+  }
+}
+
+void TestSettingsFile::fullDiskKeepsFileByteForByte_data() {
+  QTest::addColumn<QByteArray>("before");
+  QTest::addColumn<int>("freeBytes");
+  QTest::newRow("52 bytes, disk full") << kSmallFile << 0;
+  QTest::newRow("9.8 KB, 8 KB free") << LargeFile() << 8192;
+}
+
+void TestSettingsFile::fullDiskKeepsFileByteForByte() {
+  QFETCH(QByteArray, before);
+  QFETCH(int, freeBytes);
+  const QString folder = dir->filePath("small");
+  QVERIFY(QDir().mkpath(folder));
+  SmallDisk disk(folder, 64);
+  if (!disk.mounted())
+    QSKIP("mounting a small file system needs root");
+  setConfigFolder(folder);
+  writeFile(path(), before);
+  QVERIFY(disk.Fill(freeBytes));
+  QVERIFY(disk.FreeBytes() < before.size() + 100);
+
+  QVERIFY(!WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}}));
+  QCOMPARE(readFile(path()), before);
+  QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+           (QStringList{"fill", "taulescorvil.ini"}));
+
+  // With room again the same write goes through.
+  QVERIFY(disk.Empty());
+  QVERIFY(WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}}));
+  QCOMPARE(ReadSetting("LLENGUA", "x"), QByteArray("1"));
+}
+
+void TestSettingsFile::neverGrowsPastWhatIsRead_data() {
+  QTest::addColumn<int>("room"); // bytes between the file and the limit
+  QTest::addColumn<bool>("written");
+  // "LLEGIR=SI\n" is ten bytes.
+  QTest::newRow("just fits") << 10 << true;
+  QTest::newRow("one byte too many") << 9 << false;
+}
+
+void TestSettingsFile::neverGrowsPastWhatIsRead() {
+  QFETCH(int, room);
+  QFETCH(bool, written);
+  QByteArray bytes = "[ZOVEZA]\nBOTONS=SI\n;";
+  bytes.append(MaxProfileFileSize - room - bytes.size() - 1, 'x');
+  bytes += '\n';
+  QCOMPARE(bytes.size(), MaxProfileFileSize - room);
+  writeFile(path(), bytes);
+  QCOMPARE(WriteSetting("LLEGIR", "SI"), written);
+  // Whatever happened, the file is still read.
+  QCOMPARE(ReadSetting("BOTONS", "NO"), QByteArray("SI"));
+  QCOMPARE(ReadSetting("LLEGIR", "NO"), written ? QByteArray("SI") : QByteArray("NO"));
+  if (!written)
+    QCOMPARE(readFile(path()), bytes);
+}
+
+void TestSettingsFile::ownerGroupAndModeKept_data() {
+  QTest::addColumn<uint>("mode");
+  QTest::addColumn<int>("owner"); // -1: the test's own user and group
+  QTest::newRow("0640") << 0640u << -1;
+  QTest::newRow("0604") << 0604u << -1;
+  QTest::newRow("another user's 0600") << 0600u << 4321;
+  QTest::newRow("another user's 0664") << 0664u << 4321;
+}
+
+void TestSettingsFile::ownerGroupAndModeKept() {
+  QFETCH(uint, mode);
+  QFETCH(int, owner);
+  if (owner >= 0 && geteuid() != 0)
+    QSKIP("giving a file to another user needs root");
+  writeFile(path(), kSmallFile);
+  const QByteArray name = QFile::encodeName(path());
+  QCOMPARE(::chmod(name.constData(), mode), 0);
+  if (owner >= 0)
+    QCOMPARE(::chown(name.constData(), owner, owner + 1), 0);
+  struct stat before {};
+  QCOMPARE(::stat(name.constData(), &before), 0);
+
+  QVERIFY(WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}}));
+  struct stat after {};
+  QCOMPARE(::stat(name.constData(), &after), 0);
+  QVERIFY(after.st_ino != before.st_ino); // really replaced
+  QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+  QCOMPARE(after.st_uid, before.st_uid);
+  QCOMPARE(after.st_gid, before.st_gid);
+  QCOMPARE(ReadSetting("BOTONS", "x"), QByteArray("NO"));
+}
+
+void TestSettingsFile::leftoverTemporaryFileRemoved_data() {
+  QTest::addColumn<QByteArray>("before");
+  QTest::newRow("a change to write") << kSmallFile;
+  QTest::newRow("nothing to change") << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\n");
+}
+
+void TestSettingsFile::leftoverTemporaryFileRemoved() {
+  QFETCH(QByteArray, before);
+  writeFile(path(), before);
+  // What a write killed before its rename leaves behind.
+  writeFile(ProfileTemporaryPath(path()), "[ZOVEZA]\nBOTONS=S");
+  QVERIFY(WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}}));
+  QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+           QStringList{"taulescorvil.ini"});
+  QCOMPARE(ReadSetting("BOTONS", "x"), QByteArray("NO"));
+}
+
+void TestSettingsFile::symbolicLinkStaysALink() {
+  const QString real = dir->filePath("elsewhere/real.ini");
+  QVERIFY(QDir().mkpath(dir->filePath("elsewhere")));
+  writeFile(real, kSmallFile);
+  QVERIFY(QFile::link(real, path()));
+  QVERIFY(WriteSetting("LLENGUA", "1"));
+  QVERIFY(QFileInfo(path()).isSymLink());
+  QCOMPARE(readFile(real), QByteArray(kSmallFile).replace("LLENGUA=2", "LLENGUA=1"));
+}
+
+void TestSettingsFile::listOfKeysWrittenTogether() {
+  writeFile(path(), kSmallFile);
+  QVERIFY(WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}, {"VEU", "SI"}}));
+  QCOMPARE(readFile(path()),
+           QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\n; fifty-two.\nVEU=SI\n"));
+  // No lock file is left behind either.
+  QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+           QStringList{"taulescorvil.ini"});
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)
