@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
+#include <QDateTime>
+#include <QDesktopServices>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -25,11 +27,14 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
+#include <QValidator>
 
 #include <limits>
 
 #include "AboutBox.h"
 #include "Alert.h"
+#include "AnswerInput.h"
 #include "Clipboard.h"
 #include "Languages.h"
 #include "SettingsFile.h"
@@ -128,9 +133,23 @@ TAutoSizeLabel *MakeLabel(QWidget *parent, const char *name, const QRect &geomet
   return label;
 }
 
+// Keeps the answer field one line of plain characters whatever reaches it:
+// typing, pasting, dropping or setting its text. The child's own characters
+// pass unchanged, so a typed answer is logged exactly as typed.
+class OneLineValidator : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString &input, int &pos) const override {
+    input = OneLineAnswer(input, &pos);
+    return Acceptable;
+  }
+};
+
 } // namespace
 
-TFormPrincipal::TFormPrincipal(QWidget *parent) : QMainWindow(parent) {
+TFormPrincipal::TFormPrincipal(QWidget *parent)
+    : QMainWindow(parent), LogFile(ActivityLogFolder(), QDateTime::currentDateTime()),
+      OpenFolderUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }) {
   setObjectName(QStringLiteral("FormPrincipal"));
   CreateControls();
   CreateMenu();
@@ -186,6 +205,8 @@ void TFormPrincipal::CreateControls() {
   EditResultat->setFont(digitFont);
   // An answer of any length: Qt's default would silently cut it at 32767.
   EditResultat->setMaxLength(std::numeric_limits<int>::max());
+  // A pasted line break or tab would split or shift the answer's log line.
+  EditResultat->setValidator(new OneLineValidator(EditResultat));
 
   Button0 = MakeButton(ClientArea, "Button0", QStringLiteral("0"), {160, 272, 83, 41}, digitFont);
   Button1 = MakeButton(ClientArea, "Button1", QStringLiteral("1"), {264, 272, 89, 41}, digitFont);
@@ -227,6 +248,18 @@ void TFormPrincipal::CreateControls() {
       MakeButton(ClientArea, "ButtonMenys", QStringLiteral("-"), {48, 272, 89, 41}, digitFont);
   BitBtnDAcord =
       MakeButton(ClientArea, "BitBtnDAcord", QString(), {264, 192, 145, 41}, captionFont);
+
+  // The status line, in the free strip below the action buttons and above
+  // the keypad; shown only while the log cannot reach its file.
+  LabelAvisRegistre = new QLabel(Panel2);
+  LabelAvisRegistre->setObjectName(QStringLiteral("LabelAvisRegistre"));
+  LabelAvisRegistre->setGeometry(232, 240, 545, 28);
+  LabelAvisRegistre->setWordWrap(true);
+  LabelAvisRegistre->setTextFormat(Qt::PlainText);
+  QPalette red = LabelAvisRegistre->palette();
+  red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+  LabelAvisRegistre->setPalette(red);
+  LabelAvisRegistre->setVisible(false);
   BitBtnDAcord->setIcon(OkGlyph());
   BitBtnDAcord->setIconSize(QSize(20, 20));
   BitBtnDAcord->setDefault(true);
@@ -278,6 +311,8 @@ void TFormPrincipal::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   MenuIniciarDeNou = MenuOpcions->addAction(QString());
   MenuIniciarDeNou->setObjectName(QStringLiteral("MenuIniciarDeNou"));
+  MenuObrirLaCarpetaDelsRegistres = MenuOpcions->addAction(QString());
+  MenuObrirLaCarpetaDelsRegistres->setObjectName(QStringLiteral("MenuObrirLaCarpetaDelsRegistres"));
 
   MenuCopiarALaCarpeta = MainMenu1->addAction(QString());
   MenuCopiarALaCarpeta->setObjectName(QStringLiteral("MenuCopiarALaCarpeta"));
@@ -306,6 +341,7 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuIniciarDeNou, &TFormPrincipal::MenuIniciarDeNouClick);
   menuItem(MenuCopiarALaCarpeta, &TFormPrincipal::MenuCopiarALaCarpetaClick);
   menuItem(MenuParlantDe, &TFormPrincipal::MenuParlantDeClick);
+  menuItem(MenuObrirLaCarpetaDelsRegistres, &TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick);
 
   const std::pair<QPushButton *, Handler> buttons[] = {
       {Button0, &TFormPrincipal::Button0Click},
@@ -377,12 +413,14 @@ void TFormPrincipal::FormCreate() {
 }
 
 void TFormPrincipal::FormClose() {
-  WriteSetting("BOTONS", MenuVeureElsBotonsNumerics->isChecked() ? "SI" : "NO");
-  WriteSetting("LLEGIR", MenuLlegirResultatAmbElProgramaVocari->isChecked() ? "SI" : "NO");
-  if (MenuCatala->isChecked())
-    WriteSetting("LLENGUA", "1");
-  else if (MenuCastella->isChecked())
-    WriteSetting("LLENGUA", "2");
+  // One write for all the keys, in this order; nothing to report when the
+  // file cannot be written: it keeps its old settings.
+  WriteSettings({
+      {"BOTONS", MenuVeureElsBotonsNumerics->isChecked() ? "SI" : "NO"},
+      {"LLEGIR", MenuLlegirResultatAmbElProgramaVocari->isChecked() ? "SI" : "NO"},
+      // Exactly one language is always ticked.
+      {"LLENGUA", MenuCastella->isChecked() && !MenuCatala->isChecked() ? "2" : "1"},
+  });
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
@@ -579,6 +617,8 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   MenuIniciarDeNou->setText(text(TextKey::MenuIniciarDeNou));
   MenuCopiarALaCarpeta->setText(text(TextKey::MenuCopiarALaCarpeta));
   MenuParlantDe->setText(text(TextKey::MenuParlantDe));
+  MenuObrirLaCarpetaDelsRegistres->setText(text(TextKey::MenuObrirLaCarpetaDelsRegistres));
+  LabelAvisRegistre->setText(text(TextKey::LabelAvisRegistre));
 
   ButtonEsborrar->setText(text(TextKey::ButtonEsborrar));
   BitBtnDAcord->setText(text(TextKey::BitBtnDAcord));
@@ -624,6 +664,20 @@ void TFormPrincipal::AppendLogLine(const QString &line) {
   QTextCursor end(MemoCarpeta->document());
   end.movePosition(QTextCursor::End);
   end.insertText(line + QLatin1Char('\n'));
+  SetLogFileFailing(!LogFile.Append(line));
+}
+
+void TFormPrincipal::SetLogFileFailing(bool failing) {
+  // Said once, in the window's status line, until the file can be written
+  // again; the drill goes on meanwhile.
+  if (failing != LabelAvisRegistre->isVisibleTo(this))
+    LabelAvisRegistre->setVisible(failing);
+}
+
+void TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick() {
+  const QString folder = ActivityLogFolder();
+  if (MakeActivityLogFolder(folder))
+    OpenFolderUrl(QUrl::fromLocalFile(folder));
 }
 
 QStringList TFormPrincipal::LogLines() const {

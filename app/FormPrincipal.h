@@ -10,7 +10,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
+#include "ActivityLogFile.h"
 #include "Exercises.h"
 #include "Questions.h"
 #include "SpokenForm.h"
@@ -23,6 +25,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QUrl;
 
 // A label that fits its size to its text whenever the text is set, so it
 // grows to the right and down from its top-left corner.
@@ -75,6 +78,8 @@ public:
   QPushButton *ButtonNou = nullptr;
   QPushButton *ButtonMenys = nullptr;
   QPushButton *BitBtnDAcord = nullptr;
+  // Says that the activity log cannot be written to its file.
+  QLabel *LabelAvisRegistre = nullptr;
 
   // ---- Menu. ----
   QMenuBar *MainMenu1 = nullptr;
@@ -87,6 +92,7 @@ public:
   QAction *MenuLlegirResultatAmbElProgramaVocari = nullptr;
   QAction *N1 = nullptr;
   QAction *MenuIniciarDeNou = nullptr;
+  QAction *MenuObrirLaCarpetaDelsRegistres = nullptr;
   QAction *MenuCopiarALaCarpeta = nullptr;
   QAction *MenuParlantDe = nullptr;
 
@@ -104,6 +110,12 @@ public:
 
   // The program's one generator of questions. Tests give it a fixed seed.
   QuestionRandom Random;
+
+  // The run's activity log on disk, named after the moment the window was
+  // made.
+  ActivityLogFile LogFile;
+  // Shows the desktop's file manager at the address; tests put their own.
+  std::function<bool(const QUrl &)> OpenFolderUrl;
 
   // Outer heights with the keypad hidden and shown, and the outer width.
   static constexpr int HeightWithoutKeypad = 318;
@@ -123,6 +135,7 @@ public:
   // The activity log lives in MemoCarpeta as its lines, each ended by "\n"
   // (so an empty line is "\n" and an empty log is ""). AppendLogLine keeps
   // that form; LogLines gives the lines back.
+  // Every line also goes to the run's file in the user's data folder.
   void AppendLogLine(const QString &line);
   QStringList LogLines() const;
   // Rewrites a counter label from its prefix and count.
@@ -153,6 +166,7 @@ public slots:
   void MenuIniciarDeNouClick();
   void MenuCopiarALaCarpetaClick();
   void MenuParlantDeClick();
+  void MenuObrirLaCarpetaDelsRegistresClick();
 
   void Button0Click();
   void Button1Click();
@@ -194,6 +208,7 @@ private:
   void ApplyLanguage(Language language);
   void AppendDigit(char digit);
   void ApplyOuterSize();
+  void SetLogFileFailing(bool failing);
 
   int outerHeight_ = HeightWithKeypad;
   bool shownBefore_ = false;

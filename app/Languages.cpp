@@ -23,6 +23,7 @@ constexpr Table Catalan{
     "Iniciar de nou",
     "Copiar a la carpeta el que s'ha fet",
     "Parlant de...",
+    "Obrir la carpeta dels registres",
     "Esborrar",
     "D'acord",
     "Nova pregunta",
@@ -43,6 +44,7 @@ constexpr Table Catalan{
     "Resposta",
     "Esborrar la resposta",
     "Exercicis",
+    "No es pot desar el registre al disc. Es tornarà a provar amb la línia següent.",
 };
 
 constexpr Table Spanish{
@@ -56,6 +58,7 @@ constexpr Table Spanish{
     "Iniciar de nuevo",
     "Copiar en el portapapeles lo que se ha hecho",
     "Acerca de...",
+    "Abrir la carpeta de los registros",
     "Borrar",
     "Aceptar",
     "Nueva pregunta",
@@ -76,6 +79,7 @@ constexpr Table Spanish{
     "Respuesta",
     "Borrar la respuesta",
     "Ejercicios",
+    "No se puede guardar el registro en el disco. Se volverá a probar con la línea siguiente.",
 };
 
 // A text left out of a table would leave a hole at the end of it.

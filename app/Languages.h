@@ -16,6 +16,7 @@ enum class TextKey {
   MenuIniciarDeNou,
   MenuCopiarALaCarpeta,
   MenuParlantDe,
+  MenuObrirLaCarpetaDelsRegistres,
   ButtonEsborrar,
   BitBtnDAcord,
   ButtonNou,
@@ -37,6 +38,8 @@ enum class TextKey {
   AnswerFieldName,
   ClearKeyName,
   ExercisesGroupName,
+  // The status line shown while the run's log cannot reach its file.
+  LabelAvisRegistre,
   Count
 };
 

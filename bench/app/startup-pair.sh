@@ -30,7 +30,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # An empty configuration folder: no stored settings, the first start's window.
 mkdir -p "$work/config"
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config"
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 
 run() { # program output-file
   start=$(date +%s%N)

@@ -134,8 +134,19 @@ def settings(home):
 
 
 def spoken_product(text):
-    m = re.fullmatch(r"(\d+) per (\d+)", text)
+    m = re.fullmatch(r"(\d+) (?:per|por) (\d+)", text)
     return int(m.group(1)) * int(m.group(2)) if m else None
+
+
+def log_files(home):
+    """The runs' activity log files, oldest first, and their folder."""
+    folder = os.path.join(home, ".local", "share", "taulescorvil")
+    names = sorted(n for n in os.listdir(folder) if n.endswith(".txt"))
+    return folder, [os.path.join(folder, n) for n in names]
+
+
+def mode(path):
+    return os.stat(path).st_mode & 0o777
 
 
 def main():
@@ -204,6 +215,40 @@ def main():
         ended(process)
         process = None
         print("step 5 ok")
+
+        step = "6: the activity log on disk, up to a kill"
+        folder, files = log_files(home)
+        if mode(folder) != 0o700 or len(files) != 2 or any(mode(f) != 0o600 for f in files):
+            raise StepFailed("log folder %o with %r" % (mode(folder), files))
+        with open(files[0], "rb") as f:
+            first_run = f.read()
+        if not first_run.startswith(log.encode("utf-8")):
+            raise StepFailed("the first run's file is not what was copied: %r" % first_run)
+        process, window = start(home)
+        question = wait_clipboard("a spoken question", lambda t: spoken_product(t) is not None)
+        right = spoken_product(question)
+        type_answer(window, str(right))
+        wait_clipboard("'Muy bién'", lambda t: t == "Muy bién")
+        question = wait_clipboard("the next question", lambda t: spoken_product(t) is not None)
+        wrong = spoken_product(question) + 1
+        type_answer(window, str(wrong))
+        wait_clipboard("'No es correcta'", lambda t: t == "No es correcta")
+        process.kill()
+        process.wait()
+        process = None
+        folder, files = log_files(home)
+        with open(files[-1], "rb") as f:
+            text = f.read().decode("utf-8")
+        if len(files) != 3 or not text.endswith("\r\n") or "\n" in text.replace("\r\n", ""):
+            raise StepFailed("the killed run's lines do not all end with CR LF: %r" % text)
+        lines = text.split("\r\n")[:-1]
+        expected = [r"", r"\d.*\d", r"Tablas de multiplicar\. 1 cifra",
+                    r"\d x \d = \t%d\tC\tP:\t1\tC:\t1" % right,
+                    r"\d x \d =\| \t%d\tI\tP:\t2\tC:\t1" % wrong]
+        if len(lines) != len(expected) or not all(
+                re.fullmatch(e, l) for e, l in zip(expected, lines)):
+            raise StepFailed("the killed run's file lacks lines: %r" % lines)
+        print("step 6 ok: %d lines on disk after the kill" % len(lines))
     except (StepFailed, subprocess.SubprocessError) as e:
         print("FAILED at step %s: %s" % (step, e), file=sys.stderr)
         return 1

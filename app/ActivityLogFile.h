@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The activity log of one run on disk: every line the window's log gets is
+// appended to a file of the run at once, so a crash or a kill loses at most
+// the line being written.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// Where the runs' files are kept: $XDG_DATA_HOME/taulescorvil, by default
+// ~/.local/share/taulescorvil.
+QString ActivityLogFolder();
+
+// Makes the folder (and the folders above it) when missing; the folder
+// itself can be entered and read by its user only. False when it cannot be
+// made.
+bool MakeActivityLogFolder(const QString &folder);
+
+// The name of a run's file: its local start date and time, so names sort in
+// time order ("2026-12-17_05-08-14.txt"); a run started in the same second
+// as another takes the next free number ("2026-12-17_05-08-14_02.txt" for
+// attempt 1, and so on), which sorts after it.
+QString ActivityLogFileName(const QDateTime &start, int attempt);
+
+class ActivityLogFile {
+public:
+  // The file is made in folder with the first line, named after start.
+  ActivityLogFile(QString folder, QDateTime start);
+  ~ActivityLogFile();
+  ActivityLogFile(const ActivityLogFile &) = delete;
+  ActivityLogFile &operator=(const ActivityLogFile &) = delete;
+
+  // Appends the line and CR LF, in UTF-8, in one write. Lines that could not
+  // be written before (an unwritable folder, a full disk) go first, so the
+  // file stays the whole log in order. False when anything is still left
+  // unwritten; the next line tries again.
+  bool Append(const QString &line);
+
+  // The run's file; empty until it has been made.
+  QString Path() const { return path_; }
+
+private:
+  bool Open();
+
+  QString folder_;
+  QDateTime start_;
+  QString path_;
+  int fd_ = -1;
+  QByteArray pending_;
+};

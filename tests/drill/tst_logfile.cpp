@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The activity log on disk and the one-line answer field, driven through the
+// real main window: the run's file holds what a copy of the log would give,
+// line by line; a pasted text can neither split nor shift a log line; a
+// folder that cannot be written stops nothing.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "../support/SmallDisk.h"
+#include "AboutBox.h"
+#include "ActivityLog.h"
+#include "ActivityLogFile.h"
+#include "FormPrincipal.h"
+#include "Languages.h"
+
+namespace {
+
+QByteArray ReadAll(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+uint Mode(const QString &path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+enum class Obstacle { FileInTheWay, ReadOnlyMount, FullDisk };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Obstacle)
+
+class TestLogFile : public QObject {
+  Q_OBJECT
+
+private:
+  TFormPrincipal *form = nullptr;
+  std::unique_ptr<QTemporaryDir> dir;
+
+  QString DataFolder() const { return dir->filePath(QStringLiteral("data")); }
+  QString LogFolder() const { return DataFolder() + QStringLiteral("/taulescorvil"); }
+
+  // The window as the program starts it, with the log's folder under dir.
+  void Start() {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(DataFolder()));
+    form = new TFormPrincipal;
+    FormPrincipal = form;
+    AboutBox = new TAboutBox(form);
+    form->CheckDelay = 0;
+    form->SolutionDelay = 0;
+    form->show();
+    form->RadioButtonTM1XClick();
+  }
+
+  void Check(const QString &question, const QString &typed) {
+    form->LabelOperacio->setText(question);
+    form->EditResultat->setText(typed);
+    form->BitBtnDAcord->click();
+  }
+
+  QByteArray CopiedLog() const { return LogClipboardText(form->LogLines()).toUtf8(); }
+
+private slots:
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir->filePath(QStringLiteral("config"))));
+  }
+
+  void cleanup() {
+    delete form;
+    form = nullptr;
+    FormPrincipal = nullptr;
+    AboutBox = nullptr;
+  }
+
+  void fileHoldsTheWholeRun() {
+    const QDateTime before = QDateTime::currentDateTime();
+    Start();
+    const QString path = form->LogFile.Path();
+    QCOMPARE(QFileInfo(path).absolutePath(), LogFolder());
+    QVERIFY(QFileInfo(path).fileName() == ActivityLogFileName(before, 0) ||
+            QFileInfo(path).fileName() == ActivityLogFileName(before.addSecs(1), 0));
+    QCOMPARE(Mode(LogFolder()), 0700u);
+    QCOMPARE(Mode(path), 0600u);
+    QCOMPARE(ReadAll(path), CopiedLog());
+
+    Check(QStringLiteral("7 x 8"), QStringLiteral("56"));
+    QCOMPARE(ReadAll(path), CopiedLog()); // written at once, not at the end
+    Check(QStringLiteral("7 x 8"), QStringLiteral(" +54é"));
+    form->ButtonNou->click();
+    form->MenuCopiarALaCarpeta->trigger();
+    const QByteArray firstPart = CopiedLog();
+    QCOMPARE(ReadAll(path), firstPart);
+    QCOMPARE(QString::fromUtf8(firstPart), QGuiApplication::clipboard()->text());
+
+    // Starting again empties the window's log, not the run's file.
+    form->MenuIniciarDeNou->trigger();
+    Check(QStringLiteral("6 x 6"), QStringLiteral("36"));
+    QCOMPARE(form->LogLines().size(), 4);
+    QCOMPARE(ReadAll(path), firstPart + CopiedLog());
+    QVERIFY(!form->LabelAvisRegistre->isVisible());
+  }
+
+  void runsInTheSameSecond() {
+    const QDateTime start(QDate(2026, 12, 17), QTime(5, 8, 14));
+    QVERIFY(MakeActivityLogFolder(LogFolder()));
+    QStringList names;
+    std::vector<std::unique_ptr<ActivityLogFile>> runs;
+    for (int i = 0; i < 3; ++i) {
+      runs.push_back(std::make_unique<ActivityLogFile>(LogFolder(), start));
+      QVERIFY(runs.back()->Append(QStringLiteral("run %1").arg(i)));
+      names << QFileInfo(runs.back()->Path()).fileName();
+    }
+    QCOMPARE(names, (QStringList{"2026-12-17_05-08-14.txt", "2026-12-17_05-08-14_02.txt",
+                                 "2026-12-17_05-08-14_03.txt"}));
+    // In time order when sorted by name, the next second after them all.
+    names << ActivityLogFileName(start.addSecs(1), 0);
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(sorted, names);
+    QCOMPARE(ReadAll(runs[1]->Path()), QByteArray("run 1\r\n"));
+  }
+
+  void pastedTextStaysOneLine_data() {
+    QTest::addColumn<QString>("before");    // in the field already
+    QTest::addColumn<int>("cursor");        // where the paste goes
+    QTest::addColumn<QString>("clipboard"); // what is pasted
+    QTest::addColumn<QString>("field");     // what the field then holds
+    QTest::newRow("a forged right-answer line") << "" << 0 << "12\n9 x 9 = \t81\tC\tP:\t99\tC:\t99"
+                                                << "12";
+    QTest::newRow("carriage return") << "" << 0 << "1\r2"
+                                     << "1";
+    QTest::newRow("CR LF") << "" << 0 << "1\r\n2"
+                           << "1";
+    QTest::newRow("line separator") << "" << 0 << QStringLiteral("4\u20285") << "4";
+    QTest::newRow("paragraph separator") << "" << 0 << QStringLiteral("4\u20295") << "4";
+    QTest::newRow("line break first") << "" << 0 << "\n7"
+                                      << "";
+    QTest::newRow("into the middle") << "19" << 1 << "2\n3"
+                                     << "129";
+    QTest::newRow("tabs") << "" << 0 << "\t5\t\t"
+                          << "5";
+    QTest::newRow("C0, DEL and C1") << "" << 0 << QStringLiteral("5\a\x7f\u0085\u009b4") << "54";
+    QTest::newRow("no-break space stays") << "" << 0 << QStringLiteral("5\u00a06") << "5\u00a06";
+    QTest::newRow("plain text stays") << "1" << 1 << " +2 "
+                                      << "1 +2 ";
+  }
+
+  void pastedTextStaysOneLine() {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, field);
+    Start();
+    form->EditResultat->setText(before);
+    form->EditResultat->setCursorPosition(cursor);
+    QGuiApplication::clipboard()->setText(clipboard);
+    form->EditResultat->paste();
+    QCOMPARE(form->EditResultat->text(), field);
+
+    // 7 x 8 is never any of these: a wrong answer, one line of seven columns.
+    form->LabelOperacio->setText(QStringLiteral("7 x 8"));
+    form->BitBtnDAcord->click();
+    const QString line = form->LogLines().last();
+    QCOMPARE(line, WrongAnswerLine(QStringLiteral("7 x 8"), field, 1, 0));
+    QCOMPARE(line.split(QLatin1Char('\t')).size(), 7);
+    QCOMPARE(ReadAll(form->LogFile.Path()), CopiedLog());
+  }
+
+  void setTextStaysOneLine() {
+    // Dropped or set text goes the same way as pasted text.
+    Start();
+    form->EditResultat->setText(QStringLiteral("3\n4"));
+    QCOMPARE(form->EditResultat->text(), QStringLiteral("3"));
+  }
+
+  void typedAnswerLoggedExactly_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("signs and spaces") << " +5 6 ";
+    QTest::newRow("letters") << "cinquanta-sis";
+    QTest::newRow("comma") << "5,6";
+  }
+
+  void typedAnswerLoggedExactly() {
+    QFETCH(QString, typed);
+    Start();
+    form->LabelOperacio->setText(QStringLiteral("7 x 8"));
+    form->EditResultat->clear();
+    QTest::keyClicks(form->EditResultat, typed);
+    QCOMPARE(form->EditResultat->text(), typed);
+    form->BitBtnDAcord->click();
+    QCOMPARE(form->LogLines().last(), WrongAnswerLine(QStringLiteral("7 x 8"), typed, 1, 0));
+    QCOMPARE(ReadAll(form->LogFile.Path()), CopiedLog());
+  }
+
+  void unwritableFolder_data() {
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::newRow("a file where the folder should be") << Obstacle::FileInTheWay;
+    QTest::newRow("read-only bind mount") << Obstacle::ReadOnlyMount;
+    QTest::newRow("full disk") << Obstacle::FullDisk;
+  }
+
+  void unwritableFolder() {
+    QFETCH(Obstacle, obstacle);
+    const QByteArray data = QFile::encodeName(DataFolder());
+    std::unique_ptr<SmallDisk> disk;
+    bool bound = false;
+    auto unbind = qScopeGuard([&] {
+      if (bound)
+        ::umount2(data.constData(), MNT_DETACH);
+    });
+    switch (obstacle) {
+    case Obstacle::FileInTheWay: {
+      QFile file(DataFolder());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      break;
+    }
+    case Obstacle::ReadOnlyMount:
+      QVERIFY(QDir().mkpath(DataFolder()));
+      if (::geteuid() != 0)
+        QSKIP("a bind mount needs root");
+      QCOMPARE(::mount(data.constData(), data.constData(), nullptr, MS_BIND, nullptr), 0);
+      bound = true;
+      QCOMPARE(
+          ::mount(nullptr, data.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr),
+          0);
+      break;
+    case Obstacle::FullDisk:
+      QVERIFY(QDir().mkpath(DataFolder()));
+      disk = std::make_unique<SmallDisk>(DataFolder(), 64);
+      if (!disk->mounted())
+        QSKIP("mounting a small file system needs root");
+      QVERIFY(MakeActivityLogFolder(LogFolder()));
+      QVERIFY(disk->Fill(0));
+      break;
+    }
+
+    Start();
+    // The drill goes on, and the status line says why the file is missing.
+    QLabel *status = form->LabelAvisRegistre;
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), Text(Language::Catalan, TextKey::LabelAvisRegistre));
+    Check(QStringLiteral("7 x 8"), QStringLiteral("56"));
+    QCOMPARE(form->QuestionCount, 1);
+    QCOMPARE(form->CorrectCount, 1);
+    QVERIFY(status->isVisible());
+    form->MenuCastellaClick();
+    QCOMPARE(status->text(), Text(Language::Spanish, TextKey::LabelAvisRegistre));
+    form->MenuCatalaClick();
+    form->MenuCopiarALaCarpeta->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(CopiedLog()));
+    QCOMPARE(form->LogLines().size(), 3 + 1 + 3);
+
+    // Once the folder can be written, the next line brings the whole log.
+    switch (obstacle) {
+    case Obstacle::FileInTheWay:
+      QVERIFY(QFile::remove(DataFolder()));
+      break;
+    case Obstacle::ReadOnlyMount:
+      QCOMPARE(::umount2(data.constData(), MNT_DETACH), 0);
+      bound = false;
+      break;
+    case Obstacle::FullDisk:
+      QVERIFY(disk->Empty());
+      break;
+    }
+    Check(QStringLiteral("7 x 8"), QStringLiteral("54"));
+    QVERIFY(!status->isVisible());
+    QCOMPARE(ReadAll(form->LogFile.Path()), CopiedLog());
+  }
+
+  void openFolderItem() {
+    Start();
+    const QList<QAction *> items = form->MenuOpcions->actions();
+    QCOMPARE(items.last(), form->MenuObrirLaCarpetaDelsRegistres);
+    QCOMPARE(form->MenuObrirLaCarpetaDelsRegistres->text(),
+             QStringLiteral("Obrir la carpeta dels registres"));
+    form->MenuCastellaClick();
+    QCOMPARE(form->MenuObrirLaCarpetaDelsRegistres->text(),
+             QStringLiteral("Abrir la carpeta de los registros"));
+
+    // Before any line the folder may not be there: the item makes it first.
+    delete form;
+    form = nullptr;
+    AboutBox = nullptr;
+    QVERIFY(QDir(DataFolder()).removeRecursively());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(DataFolder()));
+    form = new TFormPrincipal;
+    FormPrincipal = form;
+    QList<QUrl> opened;
+    form->OpenFolderUrl = [&opened](const QUrl &url) {
+      opened << url;
+      return true;
+    };
+    QVERIFY(!QFileInfo::exists(LogFolder()));
+    form->MenuObrirLaCarpetaDelsRegistres->trigger();
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(LogFolder())});
+    QVERIFY(QFileInfo(LogFolder()).isDir());
+    QCOMPARE(Mode(LogFolder()), 0700u);
+  }
+};
+
+QTEST_MAIN(TestLogFile)
+#include "tst_logfile.moc"
