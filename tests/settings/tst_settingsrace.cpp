@@ -74,8 +74,11 @@ void TestSettingsRace::twoClosingAtOnce() {
     writers[1].start(QStringLiteral(SETTINGS_WRITER), Arguments(second));
     for (QProcess &writer : writers)
       QVERIFY(writer.waitForStarted());
+    // Both hear "go" before either is waited for.
     for (QProcess &writer : writers)
       writer.write("go\n");
+    for (QProcess &writer : writers)
+      QVERIFY(writer.bytesToWrite() == 0 || writer.waitForBytesWritten());
     for (QProcess &writer : writers) {
       QVERIFY(writer.waitForFinished(20000));
       QCOMPARE(writer.exitCode(), 0);
