@@ -248,6 +248,9 @@ void TFormPrincipal::CreateControls() {
       MakeButton(ClientArea, "ButtonMenys", QStringLiteral("-"), {48, 272, 89, 41}, digitFont);
   BitBtnDAcord =
       MakeButton(ClientArea, "BitBtnDAcord", QString(), {264, 192, 145, 41}, captionFont);
+  BitBtnDAcord->setIcon(OkGlyph());
+  BitBtnDAcord->setIconSize(QSize(20, 20));
+  BitBtnDAcord->setDefault(true);
 
   // The status line, in the free strip below the action buttons and above
   // the keypad; shown only while the log cannot reach its file.
@@ -260,9 +263,6 @@ void TFormPrincipal::CreateControls() {
   red.setColor(QPalette::WindowText, QColor(192, 0, 0));
   LabelAvisRegistre->setPalette(red);
   LabelAvisRegistre->setVisible(false);
-  BitBtnDAcord->setIcon(OkGlyph());
-  BitBtnDAcord->setIconSize(QSize(20, 20));
-  BitBtnDAcord->setDefault(true);
 
   // Tab order among the window's controls, then inside the exercise panel.
   QWidget *const order[] = {EditResultat,    Button0,         Button1,          Button2,
