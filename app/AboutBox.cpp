@@ -16,8 +16,10 @@
 #include <utility>
 
 #include "Delay.h"
+#include "Look.h"
 #include "Pictures.h"
 #include "WebAddresses.h"
+#include "WindowFrame.h"
 
 TAboutBox *AboutBox = nullptr;
 
@@ -105,10 +107,7 @@ namespace {
 const QColor Silver(192, 192, 192);
 
 QFont PixelFont(const char *family, int pixels, bool bold) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
+  return ProgramFont(QString::fromLatin1(family), pixels, bold);
 }
 
 void SetTextColour(QWidget *widget, const QColor &colour) {
@@ -197,7 +196,7 @@ QStringList AboutMemoLines() {
       {},
       // A Spanish saying.
       {QStringLiteral("Quien cuenta despacio"), QStringLiteral("no pierde la cuenta,"),
-       QStringLiteral("y quien no se rinde"), QStringLiteral("Anónimo")},
+       QStringLiteral("y quien no se rinde, llega."), QStringLiteral("Anónimo")},
   };
   QStringList lines;
   for (int block = 0; block < 6; ++block) {
@@ -225,6 +224,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("AboutBox"));
+  UseProgramLook();
   setWindowTitle(QStringLiteral("Parlant de..."));
   setFixedSize(ClientWidth, ClientHeight);
   QPalette silver = palette();
@@ -424,19 +424,18 @@ void TAboutBox::showEvent(QShowEvent *event) {
 }
 
 void TAboutBox::PlaceOnFirstShow() {
-  // Centred on the screen at the size of this first showing (the splash's
-  // reduced height); later showings keep the place.
+  // Centred on the screen by its outer edge, at the size of this first
+  // showing (the splash's reduced height); later showings keep the place.
   if (placed_)
     return;
   placed_ = true;
   const QScreen *where = screen();
   if (!where)
     return;
-  const QRect area = where->geometry();
-  const QRect frame = frameGeometry();
-  const int left = std::max(0, (area.width() - frame.width()) / 2);
-  const int top = std::max(0, (area.height() - frame.height()) / 2);
-  move(area.left() + left, area.top() + top);
+  // Not mapped yet: the window manager is asked for the frame it will draw.
+  const QMargins frame = FrameBeforeMapping(this);
+  const QSize outer = size().grownBy(frame);
+  setGeometry(ClientRectFor(CentredOuterOrigin(where->geometry(), outer), outer, frame));
 }
 
 void TAboutBox::closeEvent(QCloseEvent *event) {

@@ -37,8 +37,10 @@
 #include "AnswerInput.h"
 #include "Clipboard.h"
 #include "Languages.h"
+#include "Look.h"
 #include "SettingsFile.h"
 #include "TextTools.h"
+#include "WindowFrame.h"
 
 TFormPrincipal *FormPrincipal = nullptr;
 
@@ -57,27 +59,8 @@ QAccessibleInterface *ExercisePanelAccessible(const QString &className, QObject 
   return nullptr;
 }
 
-const QString FontFamily = QStringLiteral("MS Sans Serif");
-
-// The layout's captions were fitted to this narrow face; where it is missing,
-// faces of about its width keep them inside their controls.
-void SubstituteFontFamily() {
-  static const bool done = [] {
-    QFont::insertSubstitutions(FontFamily,
-                               {QStringLiteral("Microsoft Sans Serif"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
-    return true;
-  }();
-  Q_UNUSED(done);
-}
-
 QFont PixelFont(int pixels, bool bold = false) {
-  SubstituteFontFamily();
-  QFont font(FontFamily);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
+  return ProgramFont(QStringLiteral("MS Sans Serif"), pixels, bold);
 }
 
 // The OK glyph: a green check mark, grey while its button is disabled.
@@ -151,6 +134,10 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
     : QMainWindow(parent), LogFile(ActivityLogFolder(), QDateTime::currentDateTime()),
       OpenFolderUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }) {
   setObjectName(QStringLiteral("FormPrincipal"));
+  UseProgramLook();
+  WatchFrameChanges();
+  // The window's own default face, which the menu bar takes as well.
+  setFont(PixelFont(11));
   CreateControls();
   CreateMenu();
   ConnectHandlers();
@@ -242,6 +229,7 @@ void TFormPrincipal::CreateControls() {
   RadioButtonTD1X = MakeRadio(Panel1, "RadioButtonTD1X", {8, 80, 137, 17});
   RadioButtonTR1X = MakeRadio(Panel1, "RadioButtonTR1X", {8, 32, 145, 17});
   RadioButtonTM1X->setChecked(true);
+  UpdateExerciseTabStop();
 
   ButtonNou = MakeButton(ClientArea, "ButtonNou", QString(), {448, 192, 193, 41}, captionFont);
   ButtonMenys =
@@ -291,6 +279,9 @@ void TFormPrincipal::CreateMenu() {
   MenuOpcions->setObjectName(QStringLiteral("MenuOpcions"));
   MenuLlengua = MenuOpcions->addMenu(QString());
   MenuLlengua->setObjectName(QStringLiteral("MenuLlengua"));
+  // Popup menus are windows of their own and take no face from this one.
+  MenuOpcions->setFont(font());
+  MenuLlengua->setFont(font());
   MenuCatala = MenuLlengua->addAction(QStringLiteral("Català"));
   MenuCatala->setObjectName(QStringLiteral("MenuCatala"));
   MenuCatala->setCheckable(true);
@@ -378,8 +369,10 @@ void TFormPrincipal::ConnectHandlers() {
   };
   for (const auto &[radio, handler] : radios)
     connect(radio, &QRadioButton::toggled, this, [this, handler](bool selected) {
-      if (selected)
-        (this->*handler)();
+      if (!selected)
+        return;
+      UpdateExerciseTabStop();
+      (this->*handler)();
     });
 
   // "D'acord" looks like the default button except while another push button
@@ -440,7 +433,8 @@ void TFormPrincipal::MenuParlantDeClick() {
 // ---- Window size and place. ----
 
 int TFormPrincipal::OuterHeight() const {
-  return frameGeometry().height();
+  const QMargins frame = CurrentFrame(this);
+  return height() + frame.top() + frame.bottom();
 }
 
 void TFormPrincipal::SetOuterHeight(int height) {
@@ -449,11 +443,10 @@ void TFormPrincipal::SetOuterHeight(int height) {
 }
 
 void TFormPrincipal::ApplyOuterSize() {
-  // The frame is known only once the window system has the window; before
-  // that the whole height goes to the window itself, and the first show
-  // corrects it.
-  const int frameHeight = frameGeometry().height() - geometry().height();
-  resize(width(), outerHeight_ - frameHeight);
+  // Before the first show the frame is not known: the whole size goes to the
+  // window itself, and the first show sets it again with the frame.
+  const QMargins frame = shownBefore_ ? CurrentFrame(this) : QMargins();
+  resize(ClientSizeFor(QSize(OuterWidth, outerHeight_), frame));
 }
 
 void TFormPrincipal::showEvent(QShowEvent *event) {
@@ -461,17 +454,36 @@ void TFormPrincipal::showEvent(QShowEvent *event) {
   if (shownBefore_ || event->spontaneous())
     return;
   shownBefore_ = true;
-  const int frameWidth = frameGeometry().width() - geometry().width();
-  resize(OuterWidth - frameWidth, height());
-  ApplyOuterSize();
-  // Centred on the screen with the height of this moment; never moved again.
-  if (const QScreen *where = screen()) {
-    const QRect area = where->geometry();
-    const QRect frame = frameGeometry();
-    const int left = std::max(0, (area.width() - frame.width()) / 2);
-    const int top = std::max(0, (area.height() - frame.height()) / 2);
-    move(area.left() + left, area.top() + top);
+  // The window is not mapped yet: the window manager is asked for the frame
+  // it will draw, so that the outer size and the centring hold from the first
+  // frame the user sees. Centred with the height of this moment; never moved
+  // by the program again.
+  PlaceByOuterEdge(FrameBeforeMapping(this));
+}
+
+void TFormPrincipal::PlaceByOuterEdge(const QMargins &frame) {
+  const QSize outer(OuterWidth, outerHeight_);
+  const QScreen *where = screen();
+  const QPoint origin = where ? CentredOuterOrigin(where->geometry(), outer) : QPoint();
+  setGeometry(ClientRectFor(origin, outer, frame));
+  placedFrame_ = frame;
+}
+
+bool TFormPrincipal::event(QEvent *event) {
+  if (event->type() == FrameChangedEventType()) {
+    // A frame published after the window was placed (a window manager that
+    // did not answer in time, or a new theme): the outer size follows it, and
+    // so does the centring if the program placed the window with another one.
+    const QMargins frame = CurrentFrame(this);
+    if (!centredAgain_ && frame != placedFrame_) {
+      centredAgain_ = true;
+      PlaceByOuterEdge(frame);
+    } else {
+      ApplyOuterSize();
+    }
+    return true;
   }
+  return QMainWindow::event(event);
 }
 
 bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event) {
@@ -707,6 +719,13 @@ ExerciseMode TFormPrincipal::SelectedMode() const {
   // The panel's buttons are exclusive and one starts selected, so this is
   // never reached.
   return ExerciseMode::TM1X;
+}
+
+void TFormPrincipal::UpdateExerciseTabStop() {
+  // As in any radio group, Tab enters the exercises at the selected one and
+  // leaves them at the next control; the arrow keys move the selection.
+  for (QRadioButton *radio : Panel1->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+    radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TFormPrincipal::MakeQuestion() {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 
@@ -142,13 +143,13 @@ public:
   void WriteQuestionCount();
   void WriteCorrectCount();
 
-  // Outer sizes are the frame's, as the window system reports them
-  // (frameGeometry): caption bar and borders included, and the menu bar,
-  // which lies inside the window above ClientArea.
+  // Outer sizes include the frame the window manager publishes (caption bar
+  // and borders) and the menu bar, which lies inside the window above
+  // ClientArea.
   int OuterHeight() const;
   // Sets the outer height, keeping width and position. Before the first show
-  // the frame is not known yet and counts as nothing; the first show sets
-  // the outer size again once the window system has placed its frame.
+  // the frame is not known yet and counts as nothing; the first show asks the
+  // window manager for it and sets the outer size again.
   void SetOuterHeight(int height);
 
   // ---- Keypad. ----
@@ -199,6 +200,7 @@ protected:
   void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  bool event(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -209,9 +211,15 @@ private:
   void AppendDigit(char digit);
   void ApplyOuterSize();
   void SetLogFileFailing(bool failing);
+  // Centres the window by its outer edge, for this frame.
+  void PlaceByOuterEdge(const QMargins &frame);
+  // The radio button of the exercise group that Tab stops at.
+  void UpdateExerciseTabStop();
 
   int outerHeight_ = HeightWithKeypad;
   bool shownBefore_ = false;
+  QMargins placedFrame_;
+  bool centredAgain_ = false;
 };
 
 extern TFormPrincipal *FormPrincipal;

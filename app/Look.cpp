@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Look.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The layout's faces and the installed faces of the same widths: Liberation
+// Sans (and Arimo, Arial) keeps the Windows sans serif's metrics, Comic Neue is
+// a comic-style face. None of them is a script face.
+struct FaceMapping {
+  const char *family;
+  QStringList faces;
+};
+
+constexpr int MappingCount = 3;
+
+const FaceMapping &Mapping(int index) {
+  static const FaceMapping mappings[MappingCount] = {
+      {"MS Sans Serif",
+       {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")}},
+      {"System",
+       {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")}},
+      {"Comic Sans MS", {QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS")}},
+  };
+  return mappings[index];
+}
+
+QString PlainSans() {
+  // The desktop's general face: a plain face, never a script or symbol one.
+  return QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+}
+
+} // namespace
+
+QStringList FacesFor(const QString &family) {
+  for (int i = 0; i < MappingCount; ++i)
+    if (family.compare(QLatin1String(Mapping(i).family), Qt::CaseInsensitive) == 0)
+      return Mapping(i).faces;
+  return {family};
+}
+
+QString InstalledFamily(const QString &family) {
+  // Looked up once per name: only installed families are asked for, so the
+  // font database never searches for a face that is not there.
+  static QHash<QString, QString> found;
+  if (const auto known = found.constFind(family); known != found.constEnd())
+    return *known;
+  QString chosen;
+  for (const QString &face : FacesFor(family))
+    if (QFontDatabase::hasFamily(face)) {
+      chosen = face;
+      break;
+    }
+  if (chosen.isEmpty())
+    chosen = PlainSans();
+  found.insert(family, chosen);
+  return chosen;
+}
+
+QFont ProgramFont(const QString &family, int pixels, bool bold) {
+  QFont font(InstalledFamily(family));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QPalette LightPalette() {
+  const QColor face(240, 240, 240);
+  const QColor black(0, 0, 0);
+  const QColor white(255, 255, 255);
+  const QColor grey(109, 109, 109);
+  QPalette palette(black, face, white, QColor(160, 160, 160), QColor(160, 160, 160), black, white,
+                   white, face);
+  palette.setColor(QPalette::Midlight, QColor(227, 227, 227));
+  palette.setColor(QPalette::Shadow, QColor(105, 105, 105));
+  palette.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
+  palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
+  palette.setColor(QPalette::HighlightedText, white);
+  palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+  palette.setColor(QPalette::ToolTipText, black);
+  palette.setColor(QPalette::PlaceholderText, grey);
+  palette.setColor(QPalette::Link, QColor(0, 0, 255));
+  palette.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
+  palette.setColor(QPalette::BrightText, white);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+  palette.setColor(QPalette::Disabled, QPalette::Base, face);
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(204, 204, 204));
+  return palette;
+}
+
+void UseProgramLook() {
+  static bool done = false;
+  if (done || !qApp)
+    return;
+  done = true;
+  QApplication::setPalette(LightPalette());
+  // Anything else that names a layout face finds the installed one directly.
+  for (int i = 0; i < MappingCount; ++i)
+    QFont::insertSubstitution(QLatin1String(Mapping(i).family),
+                              InstalledFamily(QLatin1String(Mapping(i).family)));
+}
+
+double ContrastRatio(const QColor &a, const QColor &b) {
+  const auto luminance = [](const QColor &c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}

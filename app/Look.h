@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's own look: the faces its layout names, mapped to installed
+// faces of the same widths, and the light palette its colours were chosen for.
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QStringList>
+
+// The installed faces that stand for a face the layout names, best first.
+// A name with no entry stands for itself.
+QStringList FacesFor(const QString &family);
+
+// The installed family used for a face the layout names: the first of
+// FacesFor that is installed, else the desktop's plain sans serif face.
+QString InstalledFamily(const QString &family);
+
+// A font of the layout: its face, size in pixels and weight.
+QFont ProgramFont(const QString &family, int pixels, bool bold = false);
+
+// The light palette of the program's windows, whatever the desktop's theme.
+QPalette LightPalette();
+
+// Makes the light palette the application's, and maps the layout's faces, so
+// menus, tooltips and dialogs follow too. Safe to call more than once.
+void UseProgramLook();
+
+// WCAG contrast ratio of two colours, from 1 to 21.
+double ContrastRatio(const QColor &a, const QColor &b);
