@@ -227,7 +227,7 @@ TAboutBox::TAboutBox(QWidget *parent)
   UseProgramLook();
   setWindowTitle(QStringLiteral("Parlant de..."));
   setFixedSize(ClientWidth, ClientHeight);
-  QPalette silver = palette();
+  QPalette silver = LightPalette();
   silver.setColor(QPalette::Window, Silver);
   silver.setColor(QPalette::Button, Silver);
   setPalette(silver);

@@ -134,7 +134,10 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
     : QMainWindow(parent), LogFile(ActivityLogFolder(), QDateTime::currentDateTime()),
       OpenFolderUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }) {
   setObjectName(QStringLiteral("FormPrincipal"));
+  // The window itself was made with the desktop's palette, before the
+  // program's own became the application's.
   UseProgramLook();
+  setPalette(LightPalette());
   WatchFrameChanges();
   // The window's own default face, which the menu bar takes as well.
   setFont(PixelFont(11));

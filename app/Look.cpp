@@ -100,11 +100,13 @@ QPalette LightPalette() {
 }
 
 void UseProgramLook() {
-  static bool done = false;
-  if (done || !qApp)
+  if (!qApp)
     return;
-  done = true;
   QApplication::setPalette(LightPalette());
+  static bool mapped = false;
+  if (mapped)
+    return;
+  mapped = true;
   // Anything else that names a layout face finds the installed one directly.
   for (int i = 0; i < MappingCount; ++i)
     QFont::insertSubstitution(QLatin1String(Mapping(i).family),

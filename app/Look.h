@@ -23,7 +23,8 @@ QFont ProgramFont(const QString &family, int pixels, bool bold = false);
 QPalette LightPalette();
 
 // Makes the light palette the application's, and maps the layout's faces, so
-// menus, tooltips and dialogs follow too. Safe to call more than once.
+// menus, tooltips and dialogs follow too. Each window calls it as it is
+// made, so a palette the desktop set meanwhile is replaced again.
 void UseProgramLook();
 
 // WCAG contrast ratio of two colours, from 1 to 21.
