@@ -13,6 +13,7 @@ build=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   librsvg2-bin # renders the PNG icons from the SVG
+  libxcb1-dev  # the window frame is read from the X server
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -21,6 +22,7 @@ test=(
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   appstream desktop-file-utils man-db           # validate the desktop data
   debhelper dpkg-dev fakeroot lintian           # build and check the .deb
+  openbox # the end-to-end test also runs under a real window manager
 )
 
 groups=("$@")

@@ -5,6 +5,8 @@ real X input events (xdotool), the real X clipboard (xclip) and, to find
 where the menu items are drawn, the desktop's accessibility bus (AT-SPI).
 
 Runs inside an X server and a D-Bus session of its own (see run-e2e.sh).
+With E2E_WM=openbox it starts that window manager first, so the windows get
+a real frame (caption bar and borders) drawn around them.
 Usage: e2e.py PROGRAM OUTPUT_FOLDER
 """
 import os
@@ -20,6 +22,14 @@ import pyatspi
 PROGRAM = os.path.abspath(sys.argv[1])
 OUTPUT = os.path.abspath(sys.argv[2])
 TIMEOUT = 15.0
+WM = os.environ.get("E2E_WM", "")
+# The outer sizes of the main window, frame and menu bar included.
+OUTER_WIDTH, HEIGHT_WITHOUT_KEYPAD, HEIGHT_WITH_KEYPAD = 800, 318, 488
+# How long a wrong outer size may last after the window maps: a correction
+# within the first few frames is acceptable, a lasting one is not.
+SETTLE = 0.25
+# The about window's strip cut off during the splash.
+SPLASH_CUT = 28
 
 
 class StepFailed(Exception):
@@ -59,10 +69,65 @@ def main_window():
     return out[0] if out else None
 
 
-def geometry(window):
-    values = dict(line.split("=", 1) for line in run("xdotool", "getwindowgeometry", "--shell",
-                                                      window).split())
-    return int(values["WIDTH"]), int(values["HEIGHT"])
+def window_named(name):
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                         capture_output=True, text=True).stdout.split()
+    return out[0] if out else None
+
+
+def frame_extents(window):
+    """Left, right, top, bottom of the frame the window manager publishes;
+    zero where none frames the window."""
+    out = run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+    m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+    return tuple(int(v) for v in m.groups()) if m else (0, 0, 0, 0)
+
+
+def outer(window):
+    """(left, top, width, height) of the window's outer edge: the client
+    geometry the X server reports plus the published frame."""
+    info = run("xwininfo", "-id", window)
+    def field(name):
+        return int(re.search(name + r":\s*(-?\d+)", info).group(1))
+    left, right, top, bottom = frame_extents(window)
+    return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
+            field("Width") + left + right, field("Height") + top + bottom)
+
+
+def screen_size():
+    m = re.search(r"dimensions:\s*(\d+)x(\d+)", run("xdpyinfo"))
+    return int(m.group(1)), int(m.group(2))
+
+
+def expect_outer_size(window, height, what, timeout=SETTLE):
+    """The outer size is 800 x height now, or within the settling time."""
+    deadline = time.monotonic() + timeout
+    while True:
+        now = outer(window)
+        if now[2:] == (OUTER_WIDTH, height):
+            return now
+        if time.monotonic() >= deadline:
+            raise StepFailed("%s: outer geometry %s, frame %s, not %d x %d" % (
+                what, now, frame_extents(window), OUTER_WIDTH, height))
+        time.sleep(0.02)
+
+
+def expect_centred(window, what):
+    width, height = screen_size()
+    left, top, w, h = outer(window)
+    want = (max(0, (width - w) // 2), max(0, (height - h) // 2))
+    if (left, top) != want:
+        raise StepFailed("%s: outer top-left %s, not %s" % (what, (left, top), want))
+
+
+def start_window_manager():
+    if WM != "openbox":
+        return None
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    wait_for("the window manager", lambda: "window id" in run(
+        "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+    return wm
 
 
 def accessible_app():
@@ -110,11 +175,15 @@ def type_answer(window, text):
     run("xdotool", "key", "Return")
 
 
-def start(home):
+def start(home, height):
+    """Starts the program; its main window has the outer size from the
+    moment it maps."""
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
     process = subprocess.Popen([PROGRAM], env=env)
     window = wait_for("the main window", main_window)
+    expect_outer_size(window, height, "just after the window mapped")
+    expect_centred(window, "just after the window mapped")
     return process, window
 
 
@@ -155,16 +224,21 @@ def main():
     with open(os.path.join(home, ".config", "taulescorvil.ini"), "w") as f:
         f.write("[ZOVEZA]\nLLEGIR=SI\n")
     process = None
+    wm = None
     step = "1: start with the reading option on"
     try:
-        process, window = start(home)
-        size = wait_for("the window to be 800 x 318", lambda: geometry(window) == (800, 318) or None,
-                        timeout=5) and geometry(window)
+        wm = start_window_manager()
+        process, window = start(home, HEIGHT_WITHOUT_KEYPAD)
         question = wait_clipboard("a spoken multiplication question",
                                   lambda t: spoken_product(t) is not None)
+        # The splash is over: the size and the place have stayed.
+        placed = expect_outer_size(window, HEIGHT_WITHOUT_KEYPAD, "after the splash", timeout=0)
+        expect_centred(window, "after the splash")
         time.sleep(0.3)
-        run("import", "-window", window, os.path.join(OUTPUT, "e2e-window.png"))
-        print("step 1 ok: window %dx%d, question '%s'" % (size + (question,)))
+        run("import", "-window", window,
+            os.path.join(OUTPUT, "e2e-window%s.png" % ("-" + WM if WM else "")))
+        print("step 1 ok: outer %s, frame %s, question '%s'" % (
+            placed, frame_extents(window), question))
 
         step = "2: a right answer"
         type_answer(window, str(spoken_product(question)))
@@ -199,7 +273,7 @@ def main():
         click_accessible("Castellano")
         click_accessible("Opciones")
         click_accessible("Ver los botones numéricos")
-        wait_for("the window to be 488 high", lambda: geometry(window)[1] == 488 or None, timeout=5)
+        expect_outer_size(window, HEIGHT_WITH_KEYPAD, "keypad shown from the menu", timeout=5)
         click_accessible("Salir")
         ended(process)
         process = None
@@ -207,16 +281,45 @@ def main():
         for line in ("BOTONS=SI", "LLEGIR=SI", "LLENGUA=2"):
             if line not in stored.splitlines():
                 raise StepFailed("the settings file lacks %s: %r" % (line, stored))
-        process, window = start(home)
-        wait_for("the second start to be 800 x 488", lambda: geometry(window) == (800, 488) or None,
-                 timeout=5)
+        process, window = start(home, HEIGHT_WITH_KEYPAD)
         wait_for("the Spanish captions", lambda: find_accessible("Aceptar", "push button"))
+        print("step 5 ok")
+
+        step = "6: two keypad toggles"
+        placed = outer(window)
+        for height in (HEIGHT_WITHOUT_KEYPAD, HEIGHT_WITH_KEYPAD):
+            click_accessible("Opciones")
+            click_accessible("Ver los botones numéricos")
+            now = expect_outer_size(window, height, "keypad toggled", timeout=5)
+            if now[:2] != placed[:2]:
+                raise StepFailed("the toggle moved the window: %s, was %s" % (now, placed))
+        print("step 6 ok: outer %s" % (outer(window),))
+
+        step = "7: the about window from the menu"
+        click_accessible("Acerca de...")
+        about = wait_for("the about window", lambda: window_named("Parlant de"))
+        # It keeps the place it took, centred, as the splash, which was
+        # SPLASH_CUT pixels lower: its top lies half of that lower than a
+        # full-height window's centred on the screen.
+        time.sleep(0.3)
+        left, top, width, height = outer(about)
+        screen_width, screen_height = screen_size()
+        want = ((screen_width - width) // 2, (screen_height - (height - SPLASH_CUT)) // 2)
+        if (left, top) != want:
+            raise StepFailed("the about window's outer top-left is %s, not %s (outer %s)" % (
+                (left, top), want, outer(about)))
+        if top - (screen_height - height) // 2 not in (SPLASH_CUT // 2, SPLASH_CUT // 2 + 1):
+            raise StepFailed("the about window is not 14 pixels below the centre: %s" % (top,))
+        run("xdotool", "windowfocus", "--sync", about)
+        run("xdotool", "key", "Return")
+        wait_for("the about window to close", lambda: window_named("Parlant de") is None or None)
         click_accessible("Salir")
         ended(process)
         process = None
-        print("step 5 ok")
+        print("step 7 ok: about window outer %s" % ((left, top, width, height),))
 
-        step = "6: the activity log on disk, up to a kill"
+
+        step = "8: the activity log on disk, up to a kill"
         folder, files = log_files(home)
         if mode(folder) != 0o700 or len(files) != 2 or any(mode(f) != 0o600 for f in files):
             raise StepFailed("log folder %o with %r" % (mode(folder), files))
@@ -224,7 +327,7 @@ def main():
             first_run = f.read()
         if not first_run.startswith(log.encode("utf-8")):
             raise StepFailed("the first run's file is not what was copied: %r" % first_run)
-        process, window = start(home)
+        process, window = start(home, HEIGHT_WITH_KEYPAD)
         question = wait_clipboard("a spoken question", lambda t: spoken_product(t) is not None)
         right = spoken_product(question)
         type_answer(window, str(right))
@@ -248,13 +351,16 @@ def main():
         if len(lines) != len(expected) or not all(
                 re.fullmatch(e, l) for e, l in zip(expected, lines)):
             raise StepFailed("the killed run's file lacks lines: %r" % lines)
-        print("step 6 ok: %d lines on disk after the kill" % len(lines))
+        print("step 8 ok: %d lines on disk after the kill" % len(lines))
     except (StepFailed, subprocess.SubprocessError) as e:
         print("FAILED at step %s: %s" % (step, e), file=sys.stderr)
         return 1
     finally:
         if process is not None:
             process.kill()
+        if wm is not None:
+            wm.kill()
+            wm.wait()
         shutil.rmtree(home, ignore_errors=True)
     return 0
 
