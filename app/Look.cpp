@@ -53,9 +53,12 @@ QString InstalledFamily(const QString &family) {
   static QHash<QString, QString> found;
   if (const auto known = found.constFind(family); known != found.constEnd())
     return *known;
+  // The list of installed families, not hasFamily: that one also has the
+  // desktop's aliases resolved for every name it is given.
+  static const QStringList installed = QFontDatabase::families();
   QString chosen;
   for (const QString &face : FacesFor(family))
-    if (QFontDatabase::hasFamily(face)) {
+    if (installed.contains(face, Qt::CaseInsensitive)) {
       chosen = face;
       break;
     }
