@@ -239,6 +239,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     QApplication::setWindowIcon(ProgramIcon());
 
   CreateControls();
+  for (QLabel *label : {ProductName, Version, Copyright, Comments})
+    KeepOwnLook(label);
   ConnectHandlers();
   FormCreate();
 }

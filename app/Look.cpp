@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
+#include <QLabel>
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,20 @@ void UseProgramLook() {
   for (int i = 0; i < MappingCount; ++i)
     QFont::insertSubstitution(QLatin1String(Mapping(i).family),
                               InstalledFamily(QLatin1String(Mapping(i).family)));
+}
+
+void KeepOwnLook(QLabel *label) {
+  if (!qApp || qApp->styleSheet().isEmpty())
+    return;
+  const QFont font = label->font();
+  label->setStyleSheet(
+      QStringLiteral("QLabel { font-family: \"%1\"; font-size: %2px; font-weight: %3; "
+                     "font-style: normal; color: %4; padding: 0px; margin: 0px; border: none; "
+                     "background: transparent; }")
+          .arg(font.family())
+          .arg(font.pixelSize())
+          .arg(font.bold() ? 700 : 400)
+          .arg(label->palette().color(QPalette::WindowText).name()));
 }
 
 double ContrastRatio(const QColor &a, const QColor &b) {

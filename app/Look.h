@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
+
 // The installed faces that stand for a face the layout names, best first.
 // A name with no entry stands for itself.
 QStringList FacesFor(const QString &family);
@@ -26,6 +28,11 @@ QPalette LightPalette();
 // menus, tooltips and dialogs follow too. Each window calls it as it is
 // made, so a palette the desktop set meanwhile is replaced again.
 void UseProgramLook();
+
+// A fixed-size label keeps its face, colour and the whole of its room under
+// a style sheet the user gives the application (its own rules outrank the
+// application's). Without such a style sheet nothing is done.
+void KeepOwnLook(QLabel *label);
 
 // WCAG contrast ratio of two colours, from 1 to 21.
 double ContrastRatio(const QColor &a, const QColor &b);

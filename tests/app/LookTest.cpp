@@ -171,6 +171,27 @@ private slots:
              qPrintable(Overrun(box.OKButton, okNeeded, box.OKButton->width())));
   }
 
+  // The user's style sheet asks for larger text with padding and a border:
+  // the about window's fixed-size labels keep their faces and hold their
+  // texts.
+  void userStyleSheetDoesNotClipTheAboutLabels() {
+    qApp->setStyleSheet(QStringLiteral(
+        "QLabel { font-size: 30px; font-style: italic; padding: 9px; border: 3px solid red; }"));
+    {
+      TAboutBox box;
+      const std::pair<QLabel *, int> labels[] = {{box.ProductName, 19}, {box.Comments, 11}};
+      for (const auto &[label, pixels] : labels) {
+        label->ensurePolished();
+        QCOMPARE(label->font().pixelSize(), pixels);
+        QVERIFY(!label->font().italic());
+        QCOMPARE(label->contentsRect(), label->rect());
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(label->objectName()));
+      }
+    }
+    qApp->setStyleSheet(QString());
+  }
+
   // A dark desktop palette does not reach the program's windows: the blue
   // question stays on a light background, readable.
   void darkDesktopPaletteLeavesTheProgramLight() {
