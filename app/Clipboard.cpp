@@ -17,7 +17,7 @@ void SetClipboardText(const QString &text) {
 
 } // namespace
 
-void CopyTextToClipboard(const QString &text) {
+QString HandOffText(const QString &text) {
   // The limit is in the code page's bytes, one per character, so it is cut
   // there: a character outside it is one '?' and never half a character.
   std::string bytes = ToCp1252(text);
@@ -26,7 +26,11 @@ void CopyTextToClipboard(const QString &text) {
   const std::size_t nul = bytes.find('\0');
   if (nul != std::string::npos)
     bytes.resize(nul);
-  SetClipboardText(FromCp1252(bytes));
+  return FromCp1252(bytes);
+}
+
+void CopyTextToClipboard(const QString &text) {
+  SetClipboardText(HandOffText(text));
 }
 
 void CopyAllTextToClipboard(const QString &text) {

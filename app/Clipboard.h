@@ -8,5 +8,9 @@
 // text early. A clipboard that cannot be reached is not reported.
 void CopyTextToClipboard(const QString &text);
 
+// The text CopyTextToClipboard hands over, decoded back from the code page:
+// the voice speaks exactly this.
+QString HandOffText(const QString &text);
+
 // Puts the whole text on the clipboard as plain text, with no length limit.
 void CopyAllTextToClipboard(const QString &text);

@@ -29,6 +29,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QValidator>
+#include <QTimer>
 
 #include <limits>
 
@@ -171,6 +172,7 @@ void TFormPrincipal::CreateControls() {
   Panel2 = new QFrame(ClientArea);
   Panel2->setObjectName(QStringLiteral("Panel2"));
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel2->installEventFilter(this);
   Panel2->setGeometry(0, 0, 784, 430);
 
   LabelPreguntes = MakeLabel(Panel2, "LabelPreguntes", QRect(232, 8, 135, 29), PixelFont(24));
@@ -301,6 +303,11 @@ void TFormPrincipal::CreateMenu() {
   MenuLlegirResultatAmbElProgramaVocari->setObjectName(
       QStringLiteral("MenuLlegirResultatAmbElProgramaVocari"));
   MenuLlegirResultatAmbElProgramaVocari->setCheckable(true);
+  MenuLlegirEnVeuAlta = MenuOpcions->addAction(QString());
+  MenuLlegirEnVeuAlta->setObjectName(QStringLiteral("MenuLlegirEnVeuAlta"));
+  MenuLlegirEnVeuAlta->setCheckable(true);
+  // The hint of a disabled item says what to install.
+  MenuOpcions->setToolTipsVisible(true);
   N1 = MenuOpcions->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   MenuIniciarDeNou = MenuOpcions->addAction(QString());
@@ -332,6 +339,7 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuVeureElsBotonsNumerics, &TFormPrincipal::MenuVeureElsBotonsNumericsClick);
   menuItem(MenuLlegirResultatAmbElProgramaVocari,
            &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick);
+  menuItem(MenuLlegirEnVeuAlta, &TFormPrincipal::MenuLlegirEnVeuAltaClick);
   menuItem(MenuIniciarDeNou, &TFormPrincipal::MenuIniciarDeNouClick);
   menuItem(MenuCopiarALaCarpeta, &TFormPrincipal::MenuCopiarALaCarpetaClick);
   menuItem(MenuParlantDe, &TFormPrincipal::MenuParlantDeClick);
@@ -406,6 +414,8 @@ void TFormPrincipal::FormCreate() {
     MenuCastellaClick();
   else
     MenuCatalaClick();
+  if (ReadSetting("VEU", "NO") == "SI")
+    MenuLlegirEnVeuAltaClick();
 }
 
 void TFormPrincipal::FormClose() {
@@ -416,6 +426,7 @@ void TFormPrincipal::FormClose() {
       {"LLEGIR", MenuLlegirResultatAmbElProgramaVocari->isChecked() ? "SI" : "NO"},
       // Exactly one language is always ticked.
       {"LLENGUA", MenuCastella->isChecked() && !MenuCatala->isChecked() ? "2" : "1"},
+      {"VEU", MenuLlegirEnVeuAlta->isChecked() ? "SI" : "NO"},
   });
 }
 
@@ -492,6 +503,11 @@ bool TFormPrincipal::event(QEvent *event) {
 bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ClientArea && event->type() == QEvent::Resize)
     Panel2->setGeometry(ClientArea->rect());
+  if (watched == Panel2 && event->type() == QEvent::Paint && !paintedBefore_) {
+    paintedBefore_ = true;
+    // After this paint pass, so start-up pays nothing for the voice.
+    QTimer::singleShot(0, this, &TFormPrincipal::PrepareVoiceAfterFirstPaint);
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -597,6 +613,55 @@ void TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick() {
       !MenuLlegirResultatAmbElProgramaVocari->isChecked());
 }
 
+bool TFormPrincipal::VoiceOn() const {
+  return MenuLlegirEnVeuAlta->isChecked();
+}
+
+TSpeaker &TFormPrincipal::Voice() {
+  if (!Speaker)
+    Speaker = MakeDesktopSpeaker();
+  if (!speakerConnected_) {
+    speakerConnected_ = true;
+    connect(Speaker.get(), &TSpeaker::Availability, this, &TFormPrincipal::ShowVoiceAvailability);
+  }
+  return *Speaker;
+}
+
+void TFormPrincipal::MenuLlegirEnVeuAltaClick() {
+  MenuLlegirEnVeuAlta->setChecked(!MenuLlegirEnVeuAlta->isChecked());
+  // Turned on from the settings file at creation, the voice waits for the
+  // first paint to get ready.
+  if (VoiceOn() && paintedBefore_)
+    Voice().Prepare(CurrentLanguage() ? *CurrentLanguage() : Language::Catalan);
+}
+
+void TFormPrincipal::PrepareVoiceAfterFirstPaint() {
+  if (VoiceOn())
+    Voice().Prepare(CurrentLanguage() ? *CurrentLanguage() : Language::Catalan);
+}
+
+void TFormPrincipal::ShowVoiceAvailability(bool available) {
+  voiceAvailable_ = available;
+  MenuLlegirEnVeuAlta->setEnabled(available);
+  ApplyVoiceHint();
+}
+
+void TFormPrincipal::ApplyVoiceHint() {
+  const QString hint = voiceAvailable_ || !CurrentLanguage()
+                           ? QString()
+                           : Text(*CurrentLanguage(), TextKey::VoiceMissingHint);
+  MenuLlegirEnVeuAlta->setToolTip(hint);
+  MenuLlegirEnVeuAlta->setStatusTip(hint);
+}
+
+void TFormPrincipal::HandOff(const QString &text) {
+  if (ReadingOn())
+    CopyTextToClipboard(text);
+  // Spoken as the clipboard gets it: cut and decoded the same way.
+  if (VoiceOn())
+    Voice().Say(HandOffText(text), CurrentLanguage() ? *CurrentLanguage() : Language::Catalan);
+}
+
 const Language *TFormPrincipal::CurrentLanguage() const {
   static constexpr Language catalan = Language::Catalan;
   static constexpr Language spanish = Language::Spanish;
@@ -629,6 +694,7 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   MenuVeureElsBotonsNumerics->setText(text(TextKey::MenuVeureElsBotonsNumerics));
   MenuLlegirResultatAmbElProgramaVocari->setText(
       text(TextKey::MenuLlegirResultatAmbElProgramaVocari));
+  MenuLlegirEnVeuAlta->setText(text(TextKey::MenuLlegirEnVeuAlta));
   MenuIniciarDeNou->setText(text(TextKey::MenuIniciarDeNou));
   MenuCopiarALaCarpeta->setText(text(TextKey::MenuCopiarALaCarpeta));
   MenuParlantDe->setText(text(TextKey::MenuParlantDe));
@@ -660,6 +726,11 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   ButtonMenys->setAccessibleName(SpokenQuestion(QStringLiteral("-"), &language));
   ButtonEsborrar->setAccessibleName(text(TextKey::ClearKeyName));
   Panel1->setAccessibleName(text(TextKey::ExercisesGroupName));
+
+  // The voice follows the language; a language without a voice disables it.
+  ApplyVoiceHint();
+  if (Speaker && VoiceOn())
+    Speaker->Prepare(language);
 
   WriteQuestionCount();
   WriteCorrectCount();
@@ -733,8 +804,7 @@ void TFormPrincipal::UpdateExerciseTabStop() {
 
 void TFormPrincipal::MakeQuestion() {
   LabelOperacio->setText(QuestionText(SelectedMode(), Random));
-  if (ReadingOn())
-    CopyTextToClipboard(SpokenQuestion(LabelOperacio->text(), CurrentLanguage()));
+  HandOff(SpokenQuestion(LabelOperacio->text(), CurrentLanguage()));
   EditResultat->setFocus();
 }
 

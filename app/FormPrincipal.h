@@ -12,11 +12,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "ActivityLogFile.h"
 #include "Exercises.h"
 #include "Questions.h"
 #include "SpokenForm.h"
+#include "Voice.h"
 
 class QAction;
 class QFrame;
@@ -91,6 +93,7 @@ public:
   QAction *MenuCastella = nullptr;
   QAction *MenuVeureElsBotonsNumerics = nullptr;
   QAction *MenuLlegirResultatAmbElProgramaVocari = nullptr;
+  QAction *MenuLlegirEnVeuAlta = nullptr;
   QAction *N1 = nullptr;
   QAction *MenuIniciarDeNou = nullptr;
   QAction *MenuObrirLaCarpetaDelsRegistres = nullptr;
@@ -132,6 +135,11 @@ public:
   // neither is ticked.
   const Language *CurrentLanguage() const;
   bool ReadingOn() const;
+  bool VoiceOn() const;
+  // What speaks when the voice is on: the desktop's speech service, made on
+  // first use. Tests put their own in before that.
+  std::unique_ptr<TSpeaker> Speaker;
+  TSpeaker &Voice();
   bool KeypadShown() const;
   // The activity log lives in MemoCarpeta as its lines, each ended by "\n"
   // (so an empty line is "\n" and an empty log is ""). AppendLogLine keeps
@@ -164,6 +172,7 @@ public slots:
   void MenuCastellaClick();
   void MenuVeureElsBotonsNumericsClick();
   void MenuLlegirResultatAmbElProgramaVocariClick();
+  void MenuLlegirEnVeuAltaClick();
   void MenuIniciarDeNouClick();
   void MenuCopiarALaCarpetaClick();
   void MenuParlantDeClick();
@@ -215,11 +224,20 @@ private:
   void PlaceByOuterEdge(const QMargins &frame);
   // The radio button of the exercise group that Tab stops at.
   void UpdateExerciseTabStop();
+  // Hands a new question, solution or feedback text to the clipboard and to
+  // the voice, each when its option is on.
+  void HandOff(const QString &text);
+  void ShowVoiceAvailability(bool available);
+  void ApplyVoiceHint();
+  void PrepareVoiceAfterFirstPaint();
 
   int outerHeight_ = HeightWithKeypad;
   bool shownBefore_ = false;
   QMargins placedFrame_;
   bool centredAgain_ = false;
+  bool paintedBefore_ = false;
+  bool voiceAvailable_ = true;
+  bool speakerConnected_ = false;
 };
 
 extern TFormPrincipal *FormPrincipal;

@@ -64,8 +64,7 @@ void TFormPrincipal::BitBtnDAcordClick() {
     AppendLogLine(RightAnswerLine(question, typed, QuestionCount, CorrectCount));
     LabelOperacio->setText(question + QStringLiteral(" = ") + judgement.expected);
     EditResultat->setText(RightAnswerText);
-    if (ReadingOn())
-      CopyTextToClipboard(RightAnswerText);
+    HandOff(RightAnswerText);
     Delay(CheckDelay);
     EditResultat->setEnabled(true);
     EditResultat->clear();
@@ -75,8 +74,7 @@ void TFormPrincipal::BitBtnDAcordClick() {
   } else {
     AppendLogLine(WrongAnswerLine(question, typed, QuestionCount, CorrectCount));
     LabelOperacio->setText(question + QStringLiteral(" = ") + WrongAnswerText);
-    if (ReadingOn())
-      CopyTextToClipboard(WrongAnswerText);
+    HandOff(WrongAnswerText);
     Delay(CheckDelay);
     EditResultat->setEnabled(true);
     // The remembered question comes back, even over a question of an
@@ -101,8 +99,7 @@ void TFormPrincipal::ButtonNouClick() {
       LabelOperacio->text() + QStringLiteral(" = ") + ExpectedAnswer(LabelOperacio->text());
   LabelOperacio->setText(solution);
   EditResultat->clear();
-  if (ReadingOn())
-    CopyTextToClipboard(SpokenSolution(solution, CurrentLanguage()));
+  HandOff(SpokenSolution(solution, CurrentLanguage()));
   Delay(SolutionDelay);
   MakeQuestion();
   ++QuestionCount;

@@ -20,6 +20,9 @@ constexpr Table Catalan{
     "Veure els botons numèrics",
     "Llegir resultat amb el programa \"Vocari\". Cal activar: \"Quan es copia un text a la "
     "carpeta el llegeix directament\"",
+    "Llegir en veu alta",
+    "Per llegir en veu alta cal instal·lar speech-dispatcher, speech-dispatcher-espeak-ng i "
+    "qt6-speech-speechd-plugin",
     "Iniciar de nou",
     "Copiar a la carpeta el que s'ha fet",
     "Parlant de...",
@@ -55,6 +58,9 @@ constexpr Table Spanish{
     "Ver los botones numéricos",
     "Leer el resultado con el programa \"Vocari\". Se ha de activar: \"Cuando se copia un texto "
     "en el portapapeles se lee directamente\"",
+    "Leer en voz alta",
+    "Para leer en voz alta hay que instalar speech-dispatcher, speech-dispatcher-espeak-ng y "
+    "qt6-speech-speechd-plugin",
     "Iniciar de nuevo",
     "Copiar en el portapapeles lo que se ha hecho",
     "Acerca de...",

@@ -13,6 +13,9 @@ enum class TextKey {
   MenuLlengua,
   MenuVeureElsBotonsNumerics,
   MenuLlegirResultatAmbElProgramaVocari,
+  MenuLlegirEnVeuAlta,
+  // The hint of MenuLlegirEnVeuAlta while there is no voice to speak with.
+  VoiceMissingHint,
   MenuIniciarDeNou,
   MenuCopiarALaCarpeta,
   MenuParlantDe,

@@ -8,12 +8,17 @@
 set -euo pipefail
 run=(
   fonts-liberation2 fonts-comic-neue # faces the windows use
+  # the voice: the speech service, its espeak-ng voices, Qt's plugin for it
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng qt6-speech-speechd-plugin
+  libcanberra0 sound-theme-freedesktop # the alert: event sounds and their theme
 )
 build=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   librsvg2-bin # renders the PNG icons from the SVG
   libxcb1-dev  # the window frame is read from the X server
+  qt6-speech-dev libcanberra-dev # the voice and the alert
+  qt6-declarative-dev            # Qt6TextToSpeech's CMake files look for Qt6QmlIntegration
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev

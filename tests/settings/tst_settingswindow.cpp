@@ -76,23 +76,23 @@ void TestSettingsWindow::settingsOfOneRun_data() {
   QTest::addColumn<bool>("spanish");
   QTest::addColumn<QByteArray>("written");
   QTest::newRow("no file") << QByteArray() << false << false << false
-                           << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\n");
+                           << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\n");
   QTest::newRow("lower-case si") << QByteArray("[ZOVEZA]\nBOTONS=si\nLLEGIR=si\nLLENGUA=1\n")
                                  << false << false << false
-                                 << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\n");
+                                 << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\n");
   QTest::newRow("SIX counts as SI")
       << QByteArray("[ZOVEZA]\nBOTONS=SIX\nLLEGIR=SIX\n") << true << true << false
-      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=1\n");
+      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\n");
   QTest::newRow("language 22") << QByteArray("[ZOVEZA]\nLLENGUA=22\n") << false << false << false
-                               << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\n");
+                               << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\nVEU=NO\n");
   QTest::newRow("language 3") << QByteArray("[ZOVEZA]\nLLENGUA=3\n") << false << false << false
-                              << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\n");
+                              << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\nVEU=NO\n");
   QTest::newRow("names in lower case, CR LF, other sections")
       << QByteArray("[Altres]\r\nBOTONS=NO\r\n\r\n[zoveza]\r\nbotons=SI\r\nllegir=SI\r\n"
                     "llengua=2\r\n")
       << true << true << true
       << QByteArray("[Altres]\r\nBOTONS=NO\r\n\r\n[zoveza]\r\nbotons=SI\r\nllegir=SI\r\n"
-                    "llengua=2\r\n");
+                    "llengua=2\r\nVEU=NO\r\n");
 }
 
 void TestSettingsWindow::settingsOfOneRun() {
@@ -123,7 +123,7 @@ void TestSettingsWindow::roundTripThroughTheMenu() {
   FormPrincipal->MenuLlegirResultatAmbElProgramaVocariClick();
   FormPrincipal->MenuCastellaClick();
   FormPrincipal->MenuSortirClick();
-  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\n"));
+  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\n"));
   destroy();
 
   create();
@@ -133,9 +133,9 @@ void TestSettingsWindow::roundTripThroughTheMenu() {
   // Changed back during the run: nothing is written until the window closes.
   FormPrincipal->MenuVeureElsBotonsNumericsClick();
   FormPrincipal->MenuCatalaClick();
-  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\n"));
+  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\n"));
   FormPrincipal->MenuSortirClick();
-  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=1\n"));
+  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\n"));
 }
 
 void TestSettingsWindow::unwritableFileEndsNormally() {

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's own voice: it speaks the texts the reading option hands over,
+// through the desktop's speech service.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "SpokenForm.h"
+
+// What the main window speaks through. The real one talks to the speech
+// service; tests put in one that records what it is given.
+class TSpeaker : public QObject {
+  Q_OBJECT
+public:
+  using QObject::QObject;
+  // Speaks text with the voice of the language, cutting off whatever is
+  // still being spoken. Returns at once.
+  virtual void Say(const QString &text, Language language) = 0;
+  // Gets the service and the language's voice ready without speaking, so
+  // that the first text is not held up. Returns at once.
+  virtual void Prepare(Language language) = 0;
+
+signals:
+  // Whether texts in the language last asked for can be spoken: false when
+  // there is no speech service or it has no voice for that language.
+  void Availability(bool available);
+};
+
+// The desktop's speech service (speech-dispatcher) through Qt's TextToSpeech.
+// Everything that talks to the service runs on a thread of its own, so a
+// slow, starting or missing service never holds up the window.
+std::unique_ptr<TSpeaker> MakeDesktopSpeaker();
