@@ -31,12 +31,14 @@ struct Request {
 class SpeechHome : public QObject {
   Q_OBJECT
 public:
-  // Only the latest request counts: one the thread has not reached yet when
-  // the next arrives would be cut off at once anyway.
+  // Only the latest text counts: one the thread has not reached yet when the
+  // next arrives would be cut off at once anyway. Getting ready never
+  // replaces a text still waiting: speaking it gets ready too.
   void Post(Request request) {
     {
       QMutexLocker lock(&mutex_);
-      pending_ = std::move(request);
+      if (request.text || !pending_ || !pending_->text)
+        pending_ = std::move(request);
     }
     QMetaObject::invokeMethod(this, &SpeechHome::TakePending, Qt::QueuedConnection);
   }
