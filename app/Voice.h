@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "SpokenForm.h"
+#include "Language.h"
 
 // What the main window speaks through. The real one talks to the speech
 // service; tests put in one that records what it is given.

@@ -3,7 +3,9 @@
 // "D'acord", and how much processor time each spoken text costs. Run by
 // voice-latency.sh, which starts the service; prints figures and judges
 // nothing.
-// Usage: bench_voice_latency SERVICE_LOG SERVICE_PID [CHECKS]
+// Usage: bench_voice_latency SERVICE_LOG SERVICE_PID [CHECKS] [PAUSE_MS]
+// Each click comes PAUSE_MS after the service has the question (default 0: a
+// quick child, whose click cuts off the question still being spoken).
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -21,6 +23,7 @@
 
 #include "AboutBox.h"
 #include "FormPrincipal.h"
+#include "SpokenForm.h"
 
 namespace {
 
@@ -124,12 +127,13 @@ int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s SERVICE_LOG SERVICE_PID [CHECKS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s SERVICE_LOG SERVICE_PID [CHECKS] [PAUSE_MS]\n", argv[0]);
     return 2;
   }
   ServiceLog log(QString::fromLocal8Bit(argv[1]));
   const QString servicePid = QString::fromLocal8Bit(argv[2]);
   const int checks = argc > 3 ? std::max(1, std::atoi(argv[3])) : 30;
+  const int pauseMs = argc > 4 ? std::max(0, std::atoi(argv[4])) : 0;
   const QString self = QString::number(QCoreApplication::applicationPid());
 
   FormPrincipal = new TFormPrincipal;
@@ -168,6 +172,15 @@ int main(int argc, char *argv[]) {
       return 1;
     }
     latencies.push_back(static_cast<double>(received - clicked) / 1000.0);
+    const Language language = Language::Catalan;
+    if (log.WaitForText(SpokenQuestion(form.LabelOperacio->text(), &language), 10000) < 0) {
+      std::fprintf(stderr, "check %d: the next question never reached the service\n", i + 1);
+      return 1;
+    }
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < pauseMs)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   // Two texts per check: the feedback and the next question.
   const double texts = 2.0 * checks;
@@ -175,7 +188,8 @@ int main(int argc, char *argv[]) {
   const double processMs = ProcessCpuMs() - processBefore;
   const double serviceMs = ServiceCpuMs(servicePid) - serviceBefore;
 
-  std::printf("checks %d, texts spoken %d\n", checks, static_cast<int>(texts));
+  std::printf("checks %d, texts spoken %d, click %d ms after the question\n", checks,
+              static_cast<int>(texts), pauseMs);
   std::printf("click-to-service-ms median %.2f p90 %.2f max %.2f\n", Percentile(latencies, 0.5),
               Percentile(latencies, 0.9), Percentile(latencies, 1.0));
   std::printf("speech-thread-cpu-ms-per-text %.3f\n", speechMs / texts);
