@@ -142,13 +142,15 @@ int main(int argc, char *argv[]) {
   form.show();
   form.RadioButtonTM1XClick();
   form.MenuLlegirEnVeuAlta->trigger();
-  // The first texts wait for the service to list its voices.
+  // The first texts wait for the service to list its voices; only the
+  // latest of them, the question, is spoken then.
   const QString right = form.RightAnswerText;
+  const Language catalan = Language::Catalan;
   form.LabelOperacio->setText(QStringLiteral("7 x 8"));
   form.EditResultat->setText(QStringLiteral("56"));
   form.CheckDelay = 0;
   form.BitBtnDAcord->click();
-  if (log.WaitForText(right, 180000) < 0) {
+  if (log.WaitForText(SpokenQuestion(form.LabelOperacio->text(), &catalan), 180000) < 0) {
     std::fprintf(stderr, "the service never had the first text\n");
     return 1;
   }
@@ -172,8 +174,7 @@ int main(int argc, char *argv[]) {
       return 1;
     }
     latencies.push_back(static_cast<double>(received - clicked) / 1000.0);
-    const Language language = Language::Catalan;
-    if (log.WaitForText(SpokenQuestion(form.LabelOperacio->text(), &language), 10000) < 0) {
+    if (log.WaitForText(SpokenQuestion(form.LabelOperacio->text(), &catalan), 10000) < 0) {
       std::fprintf(stderr, "check %d: the next question never reached the service\n", i + 1);
       return 1;
     }
