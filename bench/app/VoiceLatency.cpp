@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +28,14 @@
 #include "SpokenForm.h"
 
 namespace {
+
+// Handles events for about ms milliseconds, sleeping in between, so that
+// waiting adds nothing to the processor time measured.
+void HandleEventsFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
 
 // Microseconds since local midnight, the clock of the service's log lines.
 qint64 NowOfDayUs() {
@@ -72,7 +82,7 @@ public:
                    1000000 +
                m.captured(4).toLongLong();
       }
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      HandleEventsFor(1);
     }
     return -1;
   }
@@ -178,10 +188,7 @@ int main(int argc, char *argv[]) {
       std::fprintf(stderr, "check %d: the next question never reached the service\n", i + 1);
       return 1;
     }
-    QElapsedTimer pause;
-    pause.start();
-    while (pause.elapsed() < pauseMs)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    HandleEventsFor(pauseMs);
   }
   // Two texts per check: the feedback and the next question.
   const double texts = 2.0 * checks;
@@ -194,8 +201,7 @@ int main(int argc, char *argv[]) {
   std::printf("click-to-service-ms median %.2f p90 %.2f max %.2f\n", Percentile(latencies, 0.5),
               Percentile(latencies, 0.9), Percentile(latencies, 1.0));
   std::printf("speech-thread-cpu-ms-per-text %.3f\n", speechMs / texts);
-  std::printf("program-cpu-ms-per-check %.3f (the whole check, waits included)\n",
-              processMs / checks);
+  std::printf("program-cpu-ms-per-check %.3f (the whole check and its wait)\n", processMs / checks);
   std::printf("service-cpu-ms-per-text %.3f (speech-dispatcher and its synthesis module)\n",
               serviceMs / texts);
   delete FormPrincipal;
