@@ -28,6 +28,7 @@ test=(
   appstream desktop-file-utils man-db           # validate the desktop data
   debhelper dpkg-dev fakeroot lintian           # build and check the .deb
   openbox # the end-to-end test also runs under a real window manager
+  locales                                       # test.sh makes a decimal-comma locale
 )
 
 groups=("$@")

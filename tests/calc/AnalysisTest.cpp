@@ -120,7 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"2^)", calc::MisplacedCharacter}, CodeCase{"()", calc::MisplacedCharacter},
         CodeCase{"X.5", calc::MisplacedCharacter}, CodeCase{"2.(3)", calc::MisplacedCharacter},
         CodeCase{"(2)X", calc::MisplacedCharacter}, CodeCase{"COSX", calc::UnknownName},
-        CodeCase{"2*SIN", calc::UnknownName}, CodeCase{"N", calc::UnknownCharacter},
+        // a number right after ")": once found only by fuzzing, no operator
+        // between them is assumed
+        CodeCase{"(2)3", calc::MisplacedCharacter}, CodeCase{"(2)3.5", calc::MisplacedCharacter},
+        CodeCase{"(2).5", calc::MisplacedCharacter}, CodeCase{"(2),5", calc::MisplacedCharacter},
+        CodeCase{"(1+2)34", calc::MisplacedCharacter}, CodeCase{"2*SIN", calc::UnknownName},
+        CodeCase{"N", calc::UnknownCharacter},
         // 100 numbers and 99 operators need 201 entries; the tables hold 200
         CodeCase{Repeat("1+", 99) + "1", calc::ExpressionTooLong},
         // 200 entries until the leading sign becomes -1 and "*"

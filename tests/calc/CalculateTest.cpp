@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +22,68 @@ struct TextCase {
   std::string returned;
 };
 
+void PrintTo(const TextCase &c, std::ostream *out) {
+  *out << testing::PrintToString(c.expression);
+}
+
+// Switches the C library to a locale whose decimal point is a comma, as a
+// user's desktop in Catalan, Spanish or German does, and back at the end.
+// Where no such locale is installed the tests that need one skip, except
+// under CI (TAULES_CI set), which prepares one and must never skip them.
+class CommaLocale {
+public:
+  CommaLocale() {
+    const char *previous = std::setlocale(LC_ALL, nullptr);
+    saved_ = previous != nullptr ? previous : "C";
+    for (const char *name : {"de_DE.UTF-8", "ca_ES.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8"})
+      if (std::setlocale(LC_ALL, name) != nullptr) {
+        if (std::string(std::localeconv()->decimal_point) == ",") {
+          name_ = name;
+          return;
+        }
+        std::setlocale(LC_ALL, saved_.c_str());
+      }
+  }
+  ~CommaLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+  CommaLocale(const CommaLocale &) = delete;
+  CommaLocale &operator=(const CommaLocale &) = delete;
+
+  bool active() const { return !name_.empty(); }
+
+private:
+  std::string saved_;
+  std::string name_;
+};
+
+bool UnderCi() {
+  const char *ci = std::getenv("TAULES_CI");
+  return ci != nullptr && *ci != '\0' && std::string(ci) != "0";
+}
+
+const char *const NoCommaLocale =
+    "no locale with a decimal comma is installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
+
+// Skips, or under CI fails, when the comma locale could not be set.
+#define REQUIRE_COMMA_LOCALE(locale)                                                               \
+  do {                                                                                             \
+    if (!(locale).active()) {                                                                      \
+      if (UnderCi())                                                                               \
+        FAIL() << NoCommaLocale << "; under CI this test must run";                                \
+      GTEST_SKIP() << NoCommaLocale;                                                               \
+    }                                                                                              \
+  } while (false)
+
 class CalculateTexts : public testing::TestWithParam<TextCase> {};
 
 TEST_P(CalculateTexts, ReturnThisText) {
+  const TextCase &c = GetParam();
+  EXPECT_EQ(Calculate(c.expression), c.returned) << c.expression;
+}
+
+// The same texts with the program's locale set to one with a decimal comma.
+TEST_P(CalculateTexts, ReturnThisTextUnderACommaLocale) {
+  CommaLocale locale;
+  REQUIRE_COMMA_LOCALE(locale);
   const TextCase &c = GetParam();
   EXPECT_EQ(Calculate(c.expression), c.returned) << c.expression;
 }
@@ -69,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"sen (30)", "sen (30)" + AnalysisError},
         TextCase{" ln(0) ", " ln(0) " + CalculationError}, TextCase{"", AnalysisError},
         TextCase{std::string("7\0", 2), std::string("7\0", 2) + AnalysisError},
-        TextCase{"\xE9\x80\xFF", "\xE9\x80\xFF" + AnalysisError}));
+        TextCase{"\xE9\x80\xFF", "\xE9\x80\xFF" + AnalysisError},
+        // a point and a comma in one text, both read as the decimal point
+        TextCase{"2.5*2,5", "6,25"}));
 
 // The steps of the number text on their own: the whole-number test rounds
 // halves to even and clamps at two thousand million; the fixed-point text
@@ -222,18 +285,6 @@ TEST(Calculate, AnswersEveryDrillQuestionOnTheShortRoad) {
             for (const std::string &middle : forms[b])
               for (const std::string &right : forms[t])
                 check(left + first + middle + second + right);
-}
-
-TEST(Calculate, IgnoresTheLocale) {
-  // A locale with "," as its decimal point must change nothing.
-  const char *previous = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = previous != nullptr ? previous : "C";
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
-      std::setlocale(LC_ALL, "ca_ES.UTF-8") == nullptr)
-    GTEST_SKIP() << "no locale with a decimal comma installed";
-  EXPECT_EQ(Calculate("7/2"), "3,5");
-  EXPECT_EQ(Calculate("2.5*2,5"), "6,25");
-  std::setlocale(LC_ALL, saved.c_str());
 }
 
 } // namespace
