@@ -115,6 +115,12 @@ private slots:
   }
 
   void newQuestionSolutionAndFeedbackAreAnnounced() {
+    // The question drawn may be the one already shown (about one time in a
+    // hundred for these tables): a label given its own text again changes
+    // nothing and announces nothing. From a text no question has, every new
+    // question is a change.
+    form->LabelOperacio->clear();
+    seenEvents.clear();
     form->MakeQuestion();
     QVERIFY(Announced(form->LabelOperacio, {QAccessible::NameChanged}));
 
