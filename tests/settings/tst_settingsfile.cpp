@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <cerrno>
+
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,54 @@ QByteArray LargeFile() {
     bytes += "CLAU" + QByteArray::number(i) + "=un valor qualsevol de la clau\n";
   return bytes + "[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\n";
 }
+
+bool UnderCi() {
+  const QByteArray ci = qgetenv("TAULES_CI");
+  return !ci.isEmpty() && ci != "0";
+}
+
+// Makes a folder and the files in it read-only for as long as it lives.
+// Permissions do not stop root, so as root the folder is bind-mounted on
+// itself read-only instead, which stops every writer.
+class ReadOnlyFolder {
+public:
+  explicit ReadOnlyFolder(const QString &folder) : folder_(folder), native_(folder.toLocal8Bit()) {
+    if (geteuid() != 0) {
+      const QDir dir(folder);
+      for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        QFile::setPermissions(dir.filePath(name), QFile::ReadOwner);
+      QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+      chmodded_ = true;
+      return;
+    }
+    if (mount(native_.constData(), native_.constData(), nullptr, MS_BIND, nullptr) != 0) {
+      error = QStringLiteral("cannot bind-mount %1: %2").arg(folder, qt_error_string(errno));
+      return;
+    }
+    mounted_ = true;
+    if (mount(nullptr, native_.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+        0)
+      error = QStringLiteral("cannot make %1 read-only: %2").arg(folder, qt_error_string(errno));
+  }
+
+  ~ReadOnlyFolder() {
+    if (mounted_)
+      umount2(native_.constData(), MNT_DETACH);
+    if (chmodded_)
+      QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+  ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+  QString error; // why the folder could not be made read-only; empty when it is
+
+private:
+  QString folder_;
+  QByteArray native_;
+  bool chmodded_ = false;
+  bool mounted_ = false;
+};
 
 } // namespace
 
@@ -230,15 +280,19 @@ void TestSettingsFile::unwritablePlaceChangesNothing() {
 }
 
 void TestSettingsFile::readOnlyFolderKeepsOldFile() {
-  if (geteuid() == 0)
-    QSKIP("permissions do not stop root");
   const QByteArray before = "[ZOVEZA]\nBOTONS=SI\n";
   writeFile(path(), before);
-  QFile::setPermissions(path(), QFile::ReadOwner);
-  QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::ExeOwner);
+  ReadOnlyFolder readOnly(dir->path());
+  if (!readOnly.error.isEmpty()) {
+    if (UnderCi())
+      QFAIL(qPrintable(readOnly.error + " (under CI this test must run)"));
+    QSKIP(qPrintable(readOnly.error));
+  }
+  // The folder really refuses a new file, whoever runs the test.
+  QVERIFY(!QFile(dir->filePath("probe")).open(QIODevice::WriteOnly));
   WriteSetting("BOTONS", "NO");
-  QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QCOMPARE(readFile(path()), before);
+  QCOMPARE(ReadSetting("BOTONS", "NO"), QByteArray("SI"));
 }
 
 void TestSettingsFile::enormousFileIsNeitherReadNorRewritten() {
@@ -319,8 +373,11 @@ void TestSettingsFile::fullDiskKeepsFileByteForByte() {
   const QString folder = dir->filePath("small");
   QVERIFY(QDir().mkpath(folder));
   SmallDisk disk(folder, 64);
-  if (!disk.mounted())
+  if (!disk.mounted()) {
+    if (UnderCi())
+      QFAIL("mounting a small file system needs root (under CI this test must run)");
     QSKIP("mounting a small file system needs root");
+  }
   setConfigFolder(folder);
   writeFile(path(), before);
   QVERIFY(disk.Fill(freeBytes));
@@ -373,8 +430,11 @@ void TestSettingsFile::ownerGroupAndModeKept_data() {
 void TestSettingsFile::ownerGroupAndModeKept() {
   QFETCH(uint, mode);
   QFETCH(int, owner);
-  if (owner >= 0 && geteuid() != 0)
+  if (owner >= 0 && geteuid() != 0) {
+    if (UnderCi())
+      QFAIL("giving a file to another user needs root (under CI this test must run)");
     QSKIP("giving a file to another user needs root");
+  }
   writeFile(path(), kSmallFile);
   const QByteArray name = QFile::encodeName(path());
   QCOMPARE(::chmod(name.constData(), mode), 0);
