@@ -2,11 +2,13 @@
 // The wait that keeps the window alive: never shorter than asked, events
 // handled throughout, and a quit request neither cuts it short nor stops it
 // handling events.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTimer>
 #include <QtTest>
 
 #include <chrono>
+#include <limits>
 
 #include "Delay.h"
 
@@ -37,9 +39,41 @@ private slots:
     QVERIFY(Clock::now() - start >= std::chrono::milliseconds(milliseconds));
   }
 
+  // Returning at once means handling no event at all: a posted call and a
+  // due timer are still waiting afterwards, and the event dispatcher never
+  // woke. A wait of the value's size would run both, and so would one that
+  // looked at events once before seeing that no time was asked for; one that
+  // took the value as unsigned would hang until the test's time limit.
+  void negativeReturnsAtOnce_data() {
+    QTest::addColumn<int>("milliseconds");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("-1000") << -1000;
+    QTest::newRow("smallest int") << std::numeric_limits<int>::min();
+  }
+
   void negativeReturnsAtOnce() {
-    Delay(-1000);
-    Delay(std::numeric_limits<int>::min());
+    QFETCH(int, milliseconds);
+    bool posted = false, timerRan = false;
+    int wakes = 0;
+    QMetaObject::invokeMethod(
+        this, [&] { posted = true; }, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, [&] { timerRan = true; });
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QVERIFY(dispatcher);
+    const auto count = [&] { ++wakes; };
+    const QMetaObject::Connection counting[] = {
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, count),
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, count)};
+    Delay(milliseconds);
+    QCOMPARE(wakes, 0);
+    QVERIFY(!posted);
+    QVERIFY(!timerRan);
+    // What was left waiting runs once the loop is back, and the count of
+    // wake-ups sees it.
+    QTRY_VERIFY(posted && timerRan);
+    QVERIFY(wakes > 0);
+    for (const QMetaObject::Connection &connection : counting)
+      disconnect(connection);
   }
 
   void eventsHandledDuringWait() {

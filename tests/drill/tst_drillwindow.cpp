@@ -191,7 +191,15 @@ private slots:
     QFETCH(Action, action);
     SetReading(true);
     Screen seen;
-    DuringWait([&] { seen = Look(); });
+    // A give-up comes with an answer already typed: it must go as the
+    // solution shows, while what is typed during the wait stays.
+    if (action == Action::GiveUp)
+      QTest::keyClicks(form->EditResultat, QStringLiteral("54"));
+    DuringWait([&] {
+      seen = Look();
+      if (action == Action::GiveUp)
+        QTest::keyClicks(form->EditResultat, QStringLiteral("42"));
+    });
     Act(action);
     switch (action) {
     case Action::Right:
@@ -211,6 +219,7 @@ private slots:
       QCOMPARE(seen.answer, QString());
       QCOMPARE(seen.clipboard, QStringLiteral("7 per 8 igual 56"));
       QVERIFY(seen.answerEnabled);
+      QCOMPARE(form->EditResultat->text(), QStringLiteral("42"));
       break;
     }
     QVERIFY(!seen.okEnabled);
