@@ -163,7 +163,11 @@ void TestSettingsWindow::splashOverTheMainWindow() {
   int splashHeight = 0;
   QString question = QStringLiteral("(not looked at)");
   QString typed;
-  QTimer::singleShot(10, FormPrincipal, [&] {
+  // Posted before the splash opens, so it runs in the splash's first round
+  // of events, ahead of the splash's first paint. A look timed for later
+  // (10 ms) came after the splash had closed in most runs on a busy machine:
+  // one round that paints the splash and its pictures can outlast it.
+  QTimer::singleShot(0, FormPrincipal, [&] {
     mainVisible = FormPrincipal->isVisible();
     splashVisible = AboutBox->isVisible();
     splashHeight = AboutBox->height();
