@@ -4,17 +4,15 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-#include <utility>
+#include <array>
 
+#include "AboutTexts.h"
 #include "Delay.h"
 #include "Look.h"
 #include "Pictures.h"
@@ -23,92 +21,11 @@
 
 TAboutBox *AboutBox = nullptr;
 
-const QString TAboutBox::AcknowledgementLine = QStringLiteral(
-    "Aquest programa s'ha pogut fer gràcies al suport del servei públic d'educació de la "
-    "comarca.");
-const QString TAboutBox::CreditLine =
-    QStringLiteral("Quelmo el fa colze a colze amb l'escola d'educació especial La Baldufa Blava.");
-
-// ---- Small controls. ----
-
-void TPictureLabel::SetPicture(Drawing drawing) {
-  drawing_ = drawing;
-  if (isVisible())
-    DrawPicture();
-}
-
-QPixmap TPictureLabel::pixmap() const {
-  const_cast<TPictureLabel *>(this)->DrawPicture();
-  return QLabel::pixmap();
-}
-
-void TPictureLabel::paintEvent(QPaintEvent *event) {
-  // As late as it can be: a window shown at the same time (the main window
-  // under the splash) is painted first. Taking the new pixmap asks for one
-  // more paint of the label, a copy of the picture, which is cheap next to
-  // drawing it.
-  DrawPicture();
-  QLabel::paintEvent(event);
-}
-
-void TPictureLabel::DrawPicture() {
-  if (!drawing_)
-    return;
-  const Drawing drawing = std::exchange(drawing_, nullptr);
-  setPixmap(QPixmap::fromImage(drawing()));
-}
-
-void TClickLabel::mousePressEvent(QMouseEvent *event) {
-  event->setAccepted(event->button() == Qt::LeftButton);
-}
-
-void TClickLabel::mouseReleaseEvent(QMouseEvent *event) {
-  if (event->button() != Qt::LeftButton)
-    return QLabel::mouseReleaseEvent(event);
-  event->accept();
-  if (rect().contains(event->position().toPoint()))
-    emit clicked();
-}
-
-void TClickPanel::mousePressEvent(QMouseEvent *event) {
-  event->setAccepted(event->button() == Qt::LeftButton);
-}
-
-void TClickPanel::mouseReleaseEvent(QMouseEvent *event) {
-  if (event->button() != Qt::LeftButton)
-    return QFrame::mouseReleaseEvent(event);
-  event->accept();
-  if (rect().contains(event->position().toPoint()))
-    emit clicked();
-}
-
-void TGlyphButton::paintEvent(QPaintEvent *) {
-  QStylePainter painter(this);
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  // The frame first, alone; then glyph and caption where they belong.
-  option.text.clear();
-  option.icon = QIcon();
-  painter.drawControl(QStyle::CE_PushButton, option);
-  const QSize glyphSize = iconSize();
-  const QRect glyph(GlyphMargin, (height() - glyphSize.height()) / 2, glyphSize.width(),
-                    glyphSize.height());
-  const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-  painter.drawPixmap(glyph.topLeft(), icon().pixmap(glyphSize, devicePixelRatio(), mode));
-  const QRect room(glyph.right() + 1, 0, width() - glyph.right() - 1, height());
-  painter.drawItemText(room, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
-                       QPalette::ButtonText);
-}
-
 // ---- Texts and pictures. ----
 
 namespace {
 
 const QColor Silver(192, 192, 192);
-
-QFont PixelFont(const char *family, int pixels, bool bold) {
-  return ProgramFont(QString::fromLatin1(family), pixels, bold);
-}
 
 void SetTextColour(QWidget *widget, const QColor &colour) {
   QPalette palette = widget->palette();
@@ -118,22 +35,8 @@ void SetTextColour(QWidget *widget, const QColor &colour) {
   widget->setPalette(palette);
 }
 
-// The OK glyph: a green check mark, grey while its button is disabled.
-QIcon OkGlyph() {
-  auto mark = [](const QColor &colour) {
-    QPixmap pixmap(18, 18);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF{QPointF(2.5, 9.5), QPointF(7, 14), QPointF(15.5, 3.5)});
-    return pixmap;
-  };
-  QIcon icon;
-  icon.addPixmap(mark(QColor(0, 128, 0)), QIcon::Normal);
-  icon.addPixmap(mark(QColor(128, 128, 128)), QIcon::Disabled);
-  return icon;
-}
+// The OK button's glyph.
+constexpr CheckMarkShape CheckMark{18, 3.2, {{2.5, 9.5}, {7, 14}, {15.5, 3.5}}};
 
 // A picture control: shows its picture from the top-left corner, or centred,
 // cut to the control's size. The picture is drawn when the control is first
@@ -161,58 +64,6 @@ QString HostOf(const char *address) {
 
 } // namespace
 
-QStringList AboutMemoLines() {
-  const QString hyphens(31, QLatin1Char('-'));
-  const QStringList blocks[6] = {
-      // A motto of the project, signed and dated.
-      {QStringLiteral("Qui compta amb paciència"), QStringLiteral("sempre arriba al resultat."),
-       QStringLiteral("L'equip Corvil"), QStringLiteral("Girona, 7 de novembre de 2012")},
-      // A quotation in English, its author and book.
-      {QStringLiteral("Numbers are not a wall to climb"),
-       QStringLiteral("but a road to walk, one step at a time,"),
-       QStringLiteral("and every child may walk it"),
-       QStringLiteral("at the pace of their own feet."), QStringLiteral("Hester M. Oakfield"),
-       QStringLiteral("\"Small Steps in Counting\"")},
-      // A quotation in Catalan, its author and book.
-      {QStringLiteral("L'error no és el contrari de l'encert:"),
-       QStringLiteral("és el camí que hi porta."),
-       QStringLiteral("Qui s'equivoca i torna a provar"), QStringLiteral("aprèn dues vegades."),
-       QStringLiteral("Roser Vilafranca i Mas"), QStringLiteral("\"Quaderns de l'aula petita\"")},
-      // What the Corvil programs are for.
-      {QStringLiteral("Els programes Corvil volen ajudar"),
-       QStringLiteral("els infants que aprenen d'una manera"),
-       QStringLiteral("diferent: programes senzills, sense"),
-       QStringLiteral("anuncis ni distraccions, amb lletres"),
-       QStringLiteral("grans, botons grans i poques coses"),
-       QStringLiteral("alhora a la pantalla."),
-       QStringLiteral("Es poden fer servir amb el teclat,"),
-       QStringLiteral("amb el ratolí o amb un programa"),
-       QStringLiteral("que llegeix la pantalla en veu alta,"),
-       QStringLiteral("perquè ningú no quedi fora de l'aula."),
-       QStringLiteral("Són gratuïts, i tothom els pot"),
-       QStringLiteral("copiar, estudiar i millorar."),
-       QStringLiteral("Les idees i les correccions"), QStringLiteral("sempre són benvingudes.")},
-      // The quotation of the intelligence picture, signed by the maker.
-      {},
-      // A Spanish saying.
-      {QStringLiteral("Quien cuenta despacio"), QStringLiteral("no pierde la cuenta,"),
-       QStringLiteral("y quien no se rinde, llega."), QStringLiteral("Anónimo")},
-  };
-  QStringList lines;
-  for (int block = 0; block < 6; ++block) {
-    if (block > 0)
-      lines << QString() << hyphens << hyphens << QString();
-    if (block == 4) {
-      for (const char *line : IntelligenceQuotation)
-        lines << QString::fromUtf8(line);
-      lines << QStringLiteral("Quelmo");
-    } else {
-      lines << blocks[block];
-    }
-  }
-  return lines;
-}
-
 void OpenWebAddress(const char *address) {
   // Nothing to report when no program takes the address.
   QDesktopServices::openUrl(QUrl(QString::fromLatin1(address)));
@@ -232,7 +83,7 @@ TAboutBox::TAboutBox(QWidget *parent)
   silver.setColor(QPalette::Button, Silver);
   setPalette(silver);
   setAutoFillBackground(true);
-  setFont(PixelFont("System", 13, false));
+  setFont(ProgramFont(QStringLiteral("System"), 13));
   setCursor(Qt::PointingHandCursor);
   // The program's icon, for every window that sets none of its own.
   if (QApplication::windowIcon().isNull())
@@ -269,14 +120,14 @@ void TAboutBox::CreateControls() {
   ProductName = new TClickLabel(QStringLiteral("Zidudorerede - Zuzizi"), Panel1);
   ProductName->setObjectName(QStringLiteral("ProductName"));
   ProductName->setGeometry(54, 2, 217, 48);
-  ProductName->setFont(PixelFont("Comic Sans MS", 19, true));
+  ProductName->setFont(ProgramFont(QStringLiteral("Comic Sans MS"), 19, true));
   SetTextColour(ProductName, QColor(0, 128, 0));
   ProductName->setAlignment(Qt::AlignCenter);
   ProductName->setWordWrap(true);
   ProductName->setToolTip(QString::fromLatin1(MakerWebAddress));
   ProductName->setCursor(hand);
 
-  const QFont smallBold = PixelFont("Comic Sans MS", 11, true);
+  const QFont smallBold = ProgramFont(QStringLiteral("Comic Sans MS"), 11, true);
   Version = new TClickLabel(QStringLiteral("Versió 24 - 07/11/2012"), Panel1);
   Version->setObjectName(QStringLiteral("Version"));
   Version->setGeometry(105, 58, 136, 16);
@@ -321,9 +172,9 @@ void TAboutBox::CreateControls() {
   OKButton = new TGlyphButton(QStringLiteral("D'acord"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setGeometry(111, 352, 77, 27);
-  OKButton->setFont(PixelFont("MS Sans Serif", 11, true));
+  OKButton->setFont(ProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
   SetTextColour(OKButton, Qt::black);
-  OKButton->setIcon(OkGlyph());
+  OKButton->setIcon(OkGlyph(CheckMark));
   OKButton->setIconSize(QSize(18, 18));
   OKButton->setDefault(true);
   OKButton->setCursor(hand);
@@ -358,7 +209,7 @@ void TAboutBox::CreateControls() {
   // the panel (the last of the panel's controls, as if made there).
   Memo1 = new QPlainTextEdit;
   Memo1->setPlainText(AboutMemoLines().join(QLatin1Char('\n')));
-  Memo1->setFont(PixelFont("Comic Sans MS", 13, true));
+  Memo1->setFont(ProgramFont(QStringLiteral("Comic Sans MS"), 13, true));
   Memo1->setParent(Panel2);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(0, 0, 273, 161);
@@ -480,20 +331,25 @@ void TAboutBox::ShowAsSplash() {
 
 // ---- Pictures. ----
 
+std::array<TClickLabel *, 4> TAboutBox::PictureRing() const {
+  return {ImageQuelmo, ImageInteligencia, ImageTessa, ImageCorvil};
+}
+
+void TAboutBox::ShowNextPicture(TClickLabel *shown) {
+  const std::array<TClickLabel *, 4> ring = PictureRing();
+  const auto at = std::find(ring.begin(), ring.end(), shown);
+  shown->hide();
+  ring[(static_cast<std::size_t>(at - ring.begin()) + 1) % ring.size()]->show();
+}
+
 void TAboutBox::Timer1Timer() {
-  if (!ImageQuelmo->isHidden()) {
-    ImageQuelmo->hide();
-    ImageInteligencia->show();
-  } else if (!ImageInteligencia->isHidden()) {
-    ImageInteligencia->hide();
-    ImageTessa->show();
-  } else if (!ImageTessa->isHidden()) {
-    ImageTessa->hide();
-    ImageCorvil->show();
-  } else if (!ImageCorvil->isHidden()) {
-    ImageCorvil->hide();
-    ImageQuelmo->show();
-  }
+  // The first of the ring that is showing gives way to the next; with none
+  // showing, the ring stands still.
+  for (TClickLabel *picture : PictureRing())
+    if (!picture->isHidden()) {
+      ShowNextPicture(picture);
+      break;
+    }
   if (!ImageOrdinador->isHidden()) {
     ImageOrdinador->hide();
     ImageOrella->show();
@@ -504,23 +360,19 @@ void TAboutBox::Timer1Timer() {
 }
 
 void TAboutBox::ImageCorvilClick() {
-  ImageCorvil->hide();
-  ImageQuelmo->show();
+  ShowNextPicture(ImageCorvil);
 }
 
 void TAboutBox::ImageQuelmoClick() {
-  ImageQuelmo->hide();
-  ImageInteligencia->show();
+  ShowNextPicture(ImageQuelmo);
 }
 
 void TAboutBox::ImageInteligenciaClick() {
-  ImageInteligencia->hide();
-  ImageTessa->show();
+  ShowNextPicture(ImageInteligencia);
 }
 
 void TAboutBox::ImageTessaClick() {
-  ImageTessa->hide();
-  ImageCorvil->show();
+  ShowNextPicture(ImageTessa);
 }
 
 // ---- Panels, memo and clown. ----

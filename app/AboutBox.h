@@ -2,74 +2,13 @@
 #pragma once
 
 #include <QDialog>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
+
+#include <array>
+
+#include "Controls.h"
 
 class QPlainTextEdit;
 class QTimer;
-
-// A label whose picture is drawn the first time it is needed: when the label
-// is first painted, or when its pixmap is asked for. Most of the about window's
-// pictures stay hidden until the picture ring or a click brings them up, so
-// start-up need not pay for them.
-class TPictureLabel : public QLabel {
-  Q_OBJECT
-public:
-  using QLabel::QLabel;
-  using Drawing = QImage (*)();
-
-  // The picture to show; drawn at once if the label is already visible.
-  void SetPicture(Drawing drawing);
-  // The picture, drawn now if it has not been yet.
-  QPixmap pixmap() const;
-
-protected:
-  void paintEvent(QPaintEvent *event) override;
-
-private:
-  void DrawPicture();
-
-  Drawing drawing_ = nullptr;
-};
-
-// A label that reports a click (press and release of the left button on it).
-class TClickLabel : public TPictureLabel {
-  Q_OBJECT
-public:
-  using TPictureLabel::TPictureLabel;
-signals:
-  void clicked();
-
-protected:
-  void mousePressEvent(QMouseEvent *event) override;
-  void mouseReleaseEvent(QMouseEvent *event) override;
-};
-
-// A panel that reports a click on its own background.
-class TClickPanel : public QFrame {
-  Q_OBJECT
-public:
-  using QFrame::QFrame;
-signals:
-  void clicked();
-
-protected:
-  void mousePressEvent(QMouseEvent *event) override;
-  void mouseReleaseEvent(QMouseEvent *event) override;
-};
-
-// A push button that draws its glyph at a fixed distance from its left edge
-// and centres its caption in the room beside the glyph.
-class TGlyphButton : public QPushButton {
-  Q_OBJECT
-public:
-  using QPushButton::QPushButton;
-  int GlyphMargin = 2;
-
-protected:
-  void paintEvent(QPaintEvent *event) override;
-};
 
 // The about window, created once at start-up and kept hidden between uses.
 // Its texts are Catalan whatever the interface language.
@@ -142,14 +81,14 @@ private:
   void CreateControls();
   void ConnectHandlers();
   void PlaceOnFirstShow();
+  // The pictures of the lower panel in the order they take turns; each step
+  // hides the one shown and shows the next, the last giving way to the first.
+  std::array<TClickLabel *, 4> PictureRing() const;
+  void ShowNextPicture(TClickLabel *shown);
 
   bool placed_ = false;
   bool pressedOnBackground_ = false;
 };
-
-// The memo's lines: six blocks parted by an empty line, two lines of
-// hyphens and another empty line.
-QStringList AboutMemoLines();
 
 // Opens a web address with the desktop's default program for it.
 void OpenWebAddress(const char *address);

@@ -10,15 +10,11 @@
 #include <QDesktopServices>
 #include <QFont>
 #include <QFrame>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +28,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <vector>
 
 #include "AboutBox.h"
 #include "Alert.h"
@@ -40,15 +37,11 @@
 #include "Languages.h"
 #include "Look.h"
 #include "SettingsFile.h"
+#include "SpokenForm.h"
 #include "TextTools.h"
 #include "WindowFrame.h"
 
 TFormPrincipal *FormPrincipal = nullptr;
-
-void TAutoSizeLabel::setText(const QString &text) {
-  QLabel::setText(text);
-  adjustSize();
-}
 
 namespace {
 
@@ -60,33 +53,11 @@ QAccessibleInterface *ExercisePanelAccessible(const QString &className, QObject 
   return nullptr;
 }
 
-QFont PixelFont(int pixels, bool bold = false) {
-  return ProgramFont(QStringLiteral("MS Sans Serif"), pixels, bold);
-}
+// The face the window's layout was fitted to.
+const QString WindowFace = QStringLiteral("MS Sans Serif");
 
-// The OK glyph: a green check mark, grey while its button is disabled.
-QPixmap CheckMark(const QColor &colour) {
-  constexpr int side = 20;
-  QPixmap pixmap(side, side);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath path;
-  path.moveTo(2.5, 10.5);
-  path.lineTo(8, 16);
-  path.lineTo(17.5, 4);
-  QPen pen(colour, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  painter.setPen(pen);
-  painter.drawPath(path);
-  return pixmap;
-}
-
-QIcon OkGlyph() {
-  QIcon icon;
-  icon.addPixmap(CheckMark(QColor(0, 128, 0)), QIcon::Normal);
-  icon.addPixmap(CheckMark(QColor(128, 128, 128)), QIcon::Disabled);
-  return icon;
-}
+// The "D'acord" glyph.
+constexpr CheckMarkShape CheckMark{20, 3.5, {{2.5, 10.5}, {8, 16}, {17.5, 4}}};
 
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption,
                         const QRect &geometry, const QFont &font) {
@@ -99,9 +70,9 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
   return button;
 }
 
-QRadioButton *MakeRadio(QWidget *parent, const char *name, const QRect &geometry) {
+QRadioButton *MakeRadio(QWidget *parent, const QString &name, const QRect &geometry) {
   auto *radio = new QRadioButton(parent);
-  radio->setObjectName(QLatin1String(name));
+  radio->setObjectName(name);
   radio->setGeometry(geometry);
   return radio;
 }
@@ -129,6 +100,63 @@ public:
   }
 };
 
+using Handler = void (TFormPrincipal::*)();
+
+// The on-screen keypad, one row per key in the order the keys are made and
+// tabbed through. A key without a caption takes it from the language texts.
+struct KeypadKey {
+  const char *name;
+  const char *caption;
+  QRect geometry;
+  QPushButton *TFormPrincipal::*member;
+  Handler handler;
+};
+
+// clang-format off
+constexpr KeypadKey KeypadKeys[] = {
+    {"Button0",        "0",     {160, 272,  83, 41}, &TFormPrincipal::Button0,        &TFormPrincipal::Button0Click},
+    {"Button1",        "1",     {264, 272,  89, 41}, &TFormPrincipal::Button1,        &TFormPrincipal::Button1Click},
+    {"Button2",        "2",     {376, 272,  89, 41}, &TFormPrincipal::Button2,        &TFormPrincipal::Button2Click},
+    {"Button4",        "4",     {600, 272,  89, 41}, &TFormPrincipal::Button4,        &TFormPrincipal::Button4Click},
+    {"Button5",        "5",     {160, 328,  81, 41}, &TFormPrincipal::Button5,        &TFormPrincipal::Button5Click},
+    {"Button6",        "6",     {264, 328,  89, 41}, &TFormPrincipal::Button6,        &TFormPrincipal::Button6Click},
+    {"Button7",        "7",     {376, 328,  89, 41}, &TFormPrincipal::Button7,        &TFormPrincipal::Button7Click},
+    {"Button8",        "8",     {488, 328,  89, 41}, &TFormPrincipal::Button8,        &TFormPrincipal::Button8Click},
+    {"Button9",        "9",     {600, 328,  89, 41}, &TFormPrincipal::Button9,        &TFormPrincipal::Button9Click},
+    {"Button3",        "3",     {488, 272,  89, 41}, &TFormPrincipal::Button3,        &TFormPrincipal::Button3Click},
+    {"ButtonEsborrar", nullptr, {160, 384, 161, 41}, &TFormPrincipal::ButtonEsborrar, &TFormPrincipal::ButtonEsborrarClick},
+    // Made after the exercise panel and "Nou", ahead of "D'acord".
+    {"ButtonMenys",    "-",     { 48, 272,  89, 41}, &TFormPrincipal::ButtonMenys,    &TFormPrincipal::ButtonMenysClick},
+};
+// clang-format on
+// The keys made before the exercise panel: all but the minus key.
+constexpr std::size_t KeysBeforePanel = std::size(KeypadKeys) - 1;
+
+// The exercise choices, one row per radio button in the order they are made
+// and tabbed through. The object name is "RadioButton" and the mode's name.
+struct ExerciseChoice {
+  ExerciseMode mode;
+  QRect geometry;
+  QRadioButton *TFormPrincipal::*member;
+  Handler handler;
+  TextKey caption;
+};
+
+// clang-format off
+constexpr ExerciseChoice ExerciseChoices[] = {
+    {ExerciseMode::TS1X,   {8,   8, 177, 17},  &TFormPrincipal::RadioButtonTS1X,   &TFormPrincipal::RadioButtonTS1XClick,   TextKey::RadioButtonTS1X},
+    {ExerciseMode::TM1X,   {8,  56, 177, 17},  &TFormPrincipal::RadioButtonTM1X,   &TFormPrincipal::RadioButtonTM1XClick,   TextKey::RadioButtonTM1X},
+    {ExerciseMode::SE1X,   {8, 104, 193, 17},  &TFormPrincipal::RadioButtonSE1X,   &TFormPrincipal::RadioButtonSE1XClick,   TextKey::RadioButtonSE1X},
+    {ExerciseMode::ME1X,   {8, 128, 185, 17},  &TFormPrincipal::RadioButtonME1X,   &TFormPrincipal::RadioButtonME1XClick,   TextKey::RadioButtonME1X},
+    {ExerciseMode::SE2X,   {8, 200, 193, 17},  &TFormPrincipal::RadioButtonSE2X,   &TFormPrincipal::RadioButtonSE2XClick,   TextKey::RadioButtonSE2X},
+    {ExerciseMode::ME2X,   {8, 224, 185, 17},  &TFormPrincipal::RadioButtonME2X,   &TFormPrincipal::RadioButtonME2XClick,   TextKey::RadioButtonME2X},
+    {ExerciseMode::S3E1X,  {8, 152, 193, 17},  &TFormPrincipal::RadioButtonS3E1X,  &TFormPrincipal::RadioButtonS3E1XClick,  TextKey::RadioButtonS3E1X},
+    {ExerciseMode::M3E1X,  {8, 176, 185, 17},  &TFormPrincipal::RadioButtonM3E1X,  &TFormPrincipal::RadioButtonM3E1XClick,  TextKey::RadioButtonM3E1X},
+    {ExerciseMode::TD1X,   {8,  80, 137, 17},  &TFormPrincipal::RadioButtonTD1X,   &TFormPrincipal::RadioButtonTD1XClick,   TextKey::RadioButtonTD1X},
+    {ExerciseMode::TR1X,   {8,  32, 145, 17},  &TFormPrincipal::RadioButtonTR1X,   &TFormPrincipal::RadioButtonTR1XClick,   TextKey::RadioButtonTR1X},
+};
+// clang-format on
+
 } // namespace
 
 TFormPrincipal::TFormPrincipal(QWidget *parent)
@@ -141,7 +169,7 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
   setPalette(LightPalette());
   WatchFrameChanges();
   // The window's own default face, which the menu bar takes as well.
-  setFont(PixelFont(11));
+  setFont(ProgramFont(WindowFace, 11));
   CreateControls();
   CreateMenu();
   ConnectHandlers();
@@ -158,12 +186,12 @@ TFormPrincipal::~TFormPrincipal() {
 }
 
 void TFormPrincipal::CreateControls() {
-  const QFont digitFont = PixelFont(32);
-  const QFont captionFont = PixelFont(24, true);
+  const QFont digitFont = ProgramFont(WindowFace, 32);
+  const QFont captionFont = ProgramFont(WindowFace, 24, true);
 
   ClientArea = new QWidget(this);
   ClientArea->setObjectName(QStringLiteral("ClientArea"));
-  ClientArea->setFont(PixelFont(11));
+  ClientArea->setFont(ProgramFont(WindowFace, 11));
   setCentralWidget(ClientArea);
   // Only the background panel follows the client area when the window is
   // resized; every other control keeps its place.
@@ -175,8 +203,10 @@ void TFormPrincipal::CreateControls() {
   Panel2->installEventFilter(this);
   Panel2->setGeometry(0, 0, 784, 430);
 
-  LabelPreguntes = MakeLabel(Panel2, "LabelPreguntes", QRect(232, 8, 135, 29), PixelFont(24));
-  LabelCorrectes = MakeLabel(Panel2, "LabelCorrectes", QRect(520, 8, 136, 29), PixelFont(24));
+  LabelPreguntes =
+      MakeLabel(Panel2, "LabelPreguntes", QRect(232, 8, 135, 29), ProgramFont(WindowFace, 24));
+  LabelCorrectes =
+      MakeLabel(Panel2, "LabelCorrectes", QRect(520, 8, 136, 29), ProgramFont(WindowFace, 24));
   LabelOperacio = MakeLabel(Panel2, "LabelOperacio", QRect(264, 72, 9, 37), digitFont);
   QPalette blue = LabelOperacio->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -200,18 +230,13 @@ void TFormPrincipal::CreateControls() {
   // A pasted line break or tab would split or shift the answer's log line.
   EditResultat->setValidator(new OneLineValidator(EditResultat));
 
-  Button0 = MakeButton(ClientArea, "Button0", QStringLiteral("0"), {160, 272, 83, 41}, digitFont);
-  Button1 = MakeButton(ClientArea, "Button1", QStringLiteral("1"), {264, 272, 89, 41}, digitFont);
-  Button2 = MakeButton(ClientArea, "Button2", QStringLiteral("2"), {376, 272, 89, 41}, digitFont);
-  Button4 = MakeButton(ClientArea, "Button4", QStringLiteral("4"), {600, 272, 89, 41}, digitFont);
-  Button5 = MakeButton(ClientArea, "Button5", QStringLiteral("5"), {160, 328, 81, 41}, digitFont);
-  Button6 = MakeButton(ClientArea, "Button6", QStringLiteral("6"), {264, 328, 89, 41}, digitFont);
-  Button7 = MakeButton(ClientArea, "Button7", QStringLiteral("7"), {376, 328, 89, 41}, digitFont);
-  Button8 = MakeButton(ClientArea, "Button8", QStringLiteral("8"), {488, 328, 89, 41}, digitFont);
-  Button9 = MakeButton(ClientArea, "Button9", QStringLiteral("9"), {600, 328, 89, 41}, digitFont);
-  Button3 = MakeButton(ClientArea, "Button3", QStringLiteral("3"), {488, 272, 89, 41}, digitFont);
-  ButtonEsborrar =
-      MakeButton(ClientArea, "ButtonEsborrar", QString(), {160, 384, 161, 41}, captionFont);
+  const auto makeKey = [&](const KeypadKey &key) {
+    const bool digit = key.caption != nullptr;
+    this->*key.member = MakeButton(ClientArea, key.name, QString::fromLatin1(key.caption),
+                                   key.geometry, digit ? digitFont : captionFont);
+  };
+  for (std::size_t i = 0; i < KeysBeforePanel; ++i)
+    makeKey(KeypadKeys[i]);
 
   static const bool panelFactoryInstalled = [] {
     QAccessible::installFactory(ExercisePanelAccessible);
@@ -223,25 +248,18 @@ void TFormPrincipal::CreateControls() {
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setGeometry(8, 8, 209, 249);
 
-  RadioButtonTS1X = MakeRadio(Panel1, "RadioButtonTS1X", {8, 8, 177, 17});
-  RadioButtonTM1X = MakeRadio(Panel1, "RadioButtonTM1X", {8, 56, 177, 17});
-  RadioButtonSE1X = MakeRadio(Panel1, "RadioButtonSE1X", {8, 104, 193, 17});
-  RadioButtonME1X = MakeRadio(Panel1, "RadioButtonME1X", {8, 128, 185, 17});
-  RadioButtonSE2X = MakeRadio(Panel1, "RadioButtonSE2X", {8, 200, 193, 17});
-  RadioButtonME2X = MakeRadio(Panel1, "RadioButtonME2X", {8, 224, 185, 17});
-  RadioButtonS3E1X = MakeRadio(Panel1, "RadioButtonS3E1X", {8, 152, 193, 17});
-  RadioButtonM3E1X = MakeRadio(Panel1, "RadioButtonM3E1X", {8, 176, 185, 17});
-  RadioButtonTD1X = MakeRadio(Panel1, "RadioButtonTD1X", {8, 80, 137, 17});
-  RadioButtonTR1X = MakeRadio(Panel1, "RadioButtonTR1X", {8, 32, 145, 17});
+  for (const ExerciseChoice &choice : ExerciseChoices)
+    this->*choice.member = MakeRadio(
+        Panel1, QStringLiteral("RadioButton") + QLatin1String(ExerciseOf(choice.mode).name),
+        choice.geometry);
   RadioButtonTM1X->setChecked(true);
   UpdateExerciseTabStop();
 
   ButtonNou = MakeButton(ClientArea, "ButtonNou", QString(), {448, 192, 193, 41}, captionFont);
-  ButtonMenys =
-      MakeButton(ClientArea, "ButtonMenys", QStringLiteral("-"), {48, 272, 89, 41}, digitFont);
+  makeKey(KeypadKeys[KeysBeforePanel]);
   BitBtnDAcord =
       MakeButton(ClientArea, "BitBtnDAcord", QString(), {264, 192, 145, 41}, captionFont);
-  BitBtnDAcord->setIcon(OkGlyph());
+  BitBtnDAcord->setIcon(OkGlyph(CheckMark));
   BitBtnDAcord->setIconSize(QSize(20, 20));
   BitBtnDAcord->setDefault(true);
 
@@ -257,15 +275,16 @@ void TFormPrincipal::CreateControls() {
   LabelAvisRegistre->setPalette(red);
   LabelAvisRegistre->setVisible(false);
 
-  // Tab order among the window's controls, then inside the exercise panel.
-  QWidget *const order[] = {EditResultat,    Button0,         Button1,          Button2,
-                            Button4,         Button5,         Button6,          Button7,
-                            Button8,         Button9,         Button3,          ButtonEsborrar,
-                            RadioButtonTS1X, RadioButtonTM1X, RadioButtonSE1X,  RadioButtonME1X,
-                            RadioButtonSE2X, RadioButtonME2X, RadioButtonS3E1X, RadioButtonM3E1X,
-                            RadioButtonTD1X, RadioButtonTR1X, ButtonNou,        ButtonMenys,
-                            BitBtnDAcord,    MemoCarpeta};
-  for (std::size_t i = 1; i < std::size(order); ++i)
+  // Tab order among the window's controls, then inside the exercise panel:
+  // the order they are made in.
+  std::vector<QWidget *> order{EditResultat};
+  for (std::size_t i = 0; i < KeysBeforePanel; ++i)
+    order.push_back(this->*KeypadKeys[i].member);
+  for (const ExerciseChoice &choice : ExerciseChoices)
+    order.push_back(this->*choice.member);
+  order.insert(order.end(),
+               {ButtonNou, this->*KeypadKeys[KeysBeforePanel].member, BitBtnDAcord, MemoCarpeta});
+  for (std::size_t i = 1; i < order.size(); ++i)
     setTabOrder(order[i - 1], order[i]);
 
   // The answer field comes first in the tab order, so it holds the focus when
@@ -322,8 +341,6 @@ void TFormPrincipal::CreateMenu() {
 }
 
 void TFormPrincipal::ConnectHandlers() {
-  using Handler = void (TFormPrincipal::*)();
-
   // The handlers own the check marks (they invert or set them), so the tick
   // that the menu flips by itself on a click is put back before they run.
   const auto menuItem = [this](QAction *item, Handler handler) {
@@ -345,46 +362,21 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuParlantDe, &TFormPrincipal::MenuParlantDeClick);
   menuItem(MenuObrirLaCarpetaDelsRegistres, &TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick);
 
-  const std::pair<QPushButton *, Handler> buttons[] = {
-      {Button0, &TFormPrincipal::Button0Click},
-      {Button1, &TFormPrincipal::Button1Click},
-      {Button2, &TFormPrincipal::Button2Click},
-      {Button3, &TFormPrincipal::Button3Click},
-      {Button4, &TFormPrincipal::Button4Click},
-      {Button5, &TFormPrincipal::Button5Click},
-      {Button6, &TFormPrincipal::Button6Click},
-      {Button7, &TFormPrincipal::Button7Click},
-      {Button8, &TFormPrincipal::Button8Click},
-      {Button9, &TFormPrincipal::Button9Click},
-      {ButtonEsborrar, &TFormPrincipal::ButtonEsborrarClick},
-      {ButtonMenys, &TFormPrincipal::ButtonMenysClick},
-      {ButtonNou, &TFormPrincipal::ButtonNouClick},
-      {BitBtnDAcord, &TFormPrincipal::BitBtnDAcordClick},
-  };
-  for (const auto &[button, handler] : buttons)
-    connect(button, &QPushButton::clicked, this, handler);
+  for (const KeypadKey &key : KeypadKeys)
+    connect(this->*key.member, &QPushButton::clicked, this, key.handler);
+  connect(ButtonNou, &QPushButton::clicked, this, &TFormPrincipal::ButtonNouClick);
+  connect(BitBtnDAcord, &QPushButton::clicked, this, &TFormPrincipal::BitBtnDAcordClick);
 
   // A radio button's handler runs only when it becomes selected: choosing the
   // exercise already selected runs nothing.
-  const std::pair<QRadioButton *, Handler> radios[] = {
-      {RadioButtonTS1X, &TFormPrincipal::RadioButtonTS1XClick},
-      {RadioButtonTR1X, &TFormPrincipal::RadioButtonTR1XClick},
-      {RadioButtonTM1X, &TFormPrincipal::RadioButtonTM1XClick},
-      {RadioButtonTD1X, &TFormPrincipal::RadioButtonTD1XClick},
-      {RadioButtonSE1X, &TFormPrincipal::RadioButtonSE1XClick},
-      {RadioButtonS3E1X, &TFormPrincipal::RadioButtonS3E1XClick},
-      {RadioButtonME1X, &TFormPrincipal::RadioButtonME1XClick},
-      {RadioButtonM3E1X, &TFormPrincipal::RadioButtonM3E1XClick},
-      {RadioButtonSE2X, &TFormPrincipal::RadioButtonSE2XClick},
-      {RadioButtonME2X, &TFormPrincipal::RadioButtonME2XClick},
-  };
-  for (const auto &[radio, handler] : radios)
-    connect(radio, &QRadioButton::toggled, this, [this, handler](bool selected) {
-      if (!selected)
-        return;
-      UpdateExerciseTabStop();
-      (this->*handler)();
-    });
+  for (const ExerciseChoice &choice : ExerciseChoices)
+    connect(this->*choice.member, &QRadioButton::toggled, this,
+            [this, handler = choice.handler](bool selected) {
+              if (!selected)
+                return;
+              UpdateExerciseTabStop();
+              (this->*handler)();
+            });
 
   // "D'acord" looks like the default button except while another push button
   // has the focus and would take Enter itself (that one looks so instead).
@@ -596,9 +588,8 @@ bool TFormPrincipal::KeypadShown() const {
 void TFormPrincipal::MenuVeureElsBotonsNumericsClick() {
   MenuVeureElsBotonsNumerics->setChecked(!MenuVeureElsBotonsNumerics->isChecked());
   const bool shown = KeypadShown();
-  for (QPushButton *key : {ButtonMenys, Button0, Button1, Button2, Button3, Button4, Button5,
-                           Button6, Button7, Button8, Button9, ButtonEsborrar})
-    key->setVisible(shown);
+  for (const KeypadKey &key : KeypadKeys)
+    (this->*key.member)->setVisible(shown);
   SetOuterHeight(shown ? HeightWithKeypad : HeightWithoutKeypad);
 }
 
@@ -705,16 +696,8 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   BitBtnDAcord->setText(text(TextKey::BitBtnDAcord));
   ButtonNou->setText(text(TextKey::ButtonNou));
 
-  RadioButtonTS1X->setText(text(TextKey::RadioButtonTS1X));
-  RadioButtonTR1X->setText(text(TextKey::RadioButtonTR1X));
-  RadioButtonTM1X->setText(text(TextKey::RadioButtonTM1X));
-  RadioButtonTD1X->setText(text(TextKey::RadioButtonTD1X));
-  RadioButtonSE1X->setText(text(TextKey::RadioButtonSE1X));
-  RadioButtonME1X->setText(text(TextKey::RadioButtonME1X));
-  RadioButtonS3E1X->setText(text(TextKey::RadioButtonS3E1X));
-  RadioButtonM3E1X->setText(text(TextKey::RadioButtonM3E1X));
-  RadioButtonSE2X->setText(text(TextKey::RadioButtonSE2X));
-  RadioButtonME2X->setText(text(TextKey::RadioButtonME2X));
+  for (const ExerciseChoice &choice : ExerciseChoices)
+    (this->*choice.member)->setText(text(choice.caption));
 
   QuestionsPrefix = text(TextKey::QuestionsPrefix);
   CorrectPrefix = text(TextKey::CorrectPrefix);
@@ -780,16 +763,9 @@ QStringList TFormPrincipal::LogLines() const {
 // ---- Exercises and questions. ----
 
 ExerciseMode TFormPrincipal::SelectedMode() const {
-  const std::pair<const QRadioButton *, ExerciseMode> choices[] = {
-      {RadioButtonTS1X, ExerciseMode::TS1X}, {RadioButtonTR1X, ExerciseMode::TR1X},
-      {RadioButtonTM1X, ExerciseMode::TM1X}, {RadioButtonTD1X, ExerciseMode::TD1X},
-      {RadioButtonSE1X, ExerciseMode::SE1X}, {RadioButtonS3E1X, ExerciseMode::S3E1X},
-      {RadioButtonME1X, ExerciseMode::ME1X}, {RadioButtonM3E1X, ExerciseMode::M3E1X},
-      {RadioButtonSE2X, ExerciseMode::SE2X}, {RadioButtonME2X, ExerciseMode::ME2X},
-  };
-  for (const auto &[radio, mode] : choices)
-    if (radio->isChecked())
-      return mode;
+  for (const ExerciseChoice &choice : ExerciseChoices)
+    if ((this->*choice.member)->isChecked())
+      return choice.mode;
   // The panel's buttons are exclusive and one starts selected, so this is
   // never reached.
   return ExerciseMode::TM1X;
@@ -798,8 +774,10 @@ ExerciseMode TFormPrincipal::SelectedMode() const {
 void TFormPrincipal::UpdateExerciseTabStop() {
   // As in any radio group, Tab enters the exercises at the selected one and
   // leaves them at the next control; the arrow keys move the selection.
-  for (QRadioButton *radio : Panel1->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+  for (const ExerciseChoice &choice : ExerciseChoices) {
+    QRadioButton *radio = this->*choice.member;
     radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
 }
 
 void TFormPrincipal::MakeQuestion() {

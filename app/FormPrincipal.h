@@ -15,9 +15,10 @@
 #include <memory>
 
 #include "ActivityLogFile.h"
+#include "Controls.h"
 #include "Exercises.h"
+#include "Language.h"
 #include "Questions.h"
-#include "SpokenForm.h"
 #include "Voice.h"
 
 class QAction;
@@ -29,17 +30,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QUrl;
-
-// A label that fits its size to its text whenever the text is set, so it
-// grows to the right and down from its top-left corner.
-class TAutoSizeLabel : public QLabel {
-  Q_OBJECT
-public:
-  using QLabel::QLabel;
-  // Hides QLabel::setText on purpose: every caller goes through the
-  // window's TAutoSizeLabel members.
-  void setText(const QString &text);
-};
 
 class TFormPrincipal : public QMainWindow {
   Q_OBJECT

@@ -20,6 +20,7 @@
 #include "Alert.h"
 #include "Clipboard.h"
 #include "FormPrincipal.h"
+#include "SpokenForm.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "FormPrincipal.h"
 #include "Languages.h"
 #include "SettingsFile.h"
+#include "SpokenForm.h"
 #include "Voice.h"
 
 namespace {
