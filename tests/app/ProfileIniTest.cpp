@@ -234,4 +234,4 @@ void TestProfile::randomFilesKeepOtherKeys() {
 }
 
 QTEST_GUILESS_MAIN(TestProfile)
-#include "tst_profile.moc"
+#include "ProfileIniTest.moc"

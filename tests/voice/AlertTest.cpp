@@ -30,4 +30,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAlert)
-#include "tst_alert.moc"
+#include "AlertTest.moc"

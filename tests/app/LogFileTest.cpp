@@ -313,4 +313,4 @@ private slots:
 };
 
 QTEST_MAIN(TestLogFile)
-#include "tst_logfile.moc"
+#include "LogFileTest.moc"

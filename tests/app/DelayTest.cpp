@@ -122,4 +122,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDelay)
-#include "tst_delay.moc"
+#include "DelayTest.moc"

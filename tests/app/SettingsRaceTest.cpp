@@ -106,4 +106,4 @@ void TestSettingsRace::twoClosingAtOnce() {
 }
 
 QTEST_GUILESS_MAIN(TestSettingsRace)
-#include "tst_settingsrace.moc"
+#include "SettingsRaceTest.moc"

@@ -42,4 +42,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestNoSpeechService)
-#include "tst_nospeechservice.moc"
+#include "NoSpeechServiceTest.moc"

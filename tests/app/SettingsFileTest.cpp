@@ -491,4 +491,4 @@ void TestSettingsFile::listOfKeysWrittenTogether() {
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)
-#include "tst_settingsfile.moc"
+#include "SettingsFileTest.moc"

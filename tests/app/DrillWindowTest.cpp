@@ -641,4 +641,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDrillWindow)
-#include "tst_drillwindow.moc"
+#include "DrillWindowTest.moc"

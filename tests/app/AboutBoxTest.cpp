@@ -455,4 +455,4 @@ void TestAboutBox::splash() {
 }
 
 QTEST_MAIN(TestAboutBox)
-#include "tst_aboutbox.moc"
+#include "AboutBoxTest.moc"

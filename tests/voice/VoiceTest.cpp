@@ -359,4 +359,4 @@ private slots:
 };
 
 QTEST_MAIN(TestVoice)
-#include "tst_voice.moc"
+#include "VoiceTest.moc"

@@ -213,4 +213,4 @@ void TestSettingsWindow::aboutWindowStaysCatalan() {
 }
 
 QTEST_MAIN(TestSettingsWindow)
-#include "tst_settingswindow.moc"
+#include "SettingsWindowTest.moc"
