@@ -23,9 +23,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QValidator>
-#include <QTimer>
 
 #include <limits>
 #include <vector>

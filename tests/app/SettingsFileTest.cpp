@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on disk: where it lives, what reads give, what writes
 // keep, and files that cannot be read or written.
-#include "ProfileIni.h"
 #include "SettingsFile.h"
+#include "ProfileIni.h"
 
 #include "../support/SmallDisk.h"
 

@@ -79,7 +79,8 @@ void TestSettingsWindow::settingsOfOneRun_data() {
                            << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\n");
   QTest::newRow("lower-case si") << QByteArray("[ZOVEZA]\nBOTONS=si\nLLEGIR=si\nLLENGUA=1\n")
                                  << false << false << false
-                                 << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\n");
+                                 << QByteArray(
+                                        "[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\n");
   QTest::newRow("SIX counts as SI")
       << QByteArray("[ZOVEZA]\nBOTONS=SIX\nLLEGIR=SIX\n") << true << true << false
       << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\n");
