@@ -6,4 +6,5 @@ set -euo pipefail
 export XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 inner='dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null && exec "$@"'
-exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c "$inner" bash "$@"
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/../support/with-xvfb.sh" 1024x768x24 dbus-run-session -- bash -c "$inner" bash "$@"

@@ -6,5 +6,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$2"
 export XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+"$here/../support/with-xvfb.sh" 1280x1024x24 \
   dbus-run-session -- /usr/bin/python3 "$here/e2e.py" "$1" "$2"
