@@ -111,6 +111,10 @@ void UseProgramLook() {
   if (mapped)
     return;
   mapped = true;
+  // The window's own face and size is also the program's default, so that a
+  // control made before it takes its parent's font (the log field's document
+  // among them) lays out in the face already loaded, not in the desktop's.
+  QApplication::setFont(ProgramFont(QStringLiteral("MS Sans Serif"), 11));
   // Anything else that names a layout face finds the installed one directly.
   for (int i = 0; i < MappingCount; ++i)
     QFont::insertSubstitution(QLatin1String(Mapping(i).family),
