@@ -6,7 +6,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
+#include <QIconEngine>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +43,53 @@ QString PlainSans() {
   // The desktop's general face: a plain face, never a script or symbol one.
   return QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
 }
+
+// The menu bar's overflow arrow ("more items"), painted only if it is ever
+// shown. The style's own picture is read from an image file, and reading any
+// image makes Qt load every image-format plugin, which start-up otherwise
+// never needs.
+class OverflowArrow : public QIconEngine {
+public:
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override {
+    const QPalette palette = QApplication::palette();
+    const QColor colour = palette.color(
+        mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+    const qreal unit = qMin(rect.width(), rect.height()) / 8.0;
+    const QPointF centre = QRectF(rect).center();
+    QPainterPath arrows;
+    for (const qreal dx : {-1.5 * unit, 0.5 * unit}) {
+      arrows.moveTo(centre + QPointF(dx - unit, -2 * unit));
+      arrows.lineTo(centre + QPointF(dx + unit, 0));
+      arrows.lineTo(centre + QPointF(dx - unit, 2 * unit));
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(colour, qMax<qreal>(1, unit), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(arrows);
+    painter->restore();
+  }
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    return picture;
+  }
+  QIconEngine *clone() const override { return new OverflowArrow; }
+};
+
+// The desktop's style, with the overflow arrow above.
+class ProgramStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                     const QWidget *widget) const override {
+    if (which == SP_ToolBarHorizontalExtensionButton)
+      return QIcon(new OverflowArrow);
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
+};
 
 } // namespace
 
@@ -111,6 +163,10 @@ void UseProgramLook() {
   if (mapped)
     return;
   mapped = true;
+  // Over the style the desktop (or the user's -style) chose, so nothing else
+  // of its look changes.
+  if (QStyle *chosen = QStyleFactory::create(QApplication::style()->name()))
+    QApplication::setStyle(new ProgramStyle(chosen));
   // The window's own face and size is also the program's default, so that a
   // control made before it takes its parent's font (the log field's document
   // among them) lays out in the face already loaded, not in the desktop's.

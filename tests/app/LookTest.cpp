@@ -4,16 +4,19 @@
 // installed faces, the program's colours under a dark desktop palette, and
 // the keyboard's way through the exercise group.
 #include <QAction>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "AboutBox.h"
 #include "FormPrincipal.h"
@@ -61,8 +64,14 @@ class LookTest : public QObject {
   Q_OBJECT
 
   TFormPrincipal *form = nullptr;
+  QString chosenStyle;
 
 private slots:
+  void initTestCase() {
+    // The style the desktop, or the user's -style, chose before any window.
+    chosenStyle = QApplication::style()->name();
+  }
+
   void init() {
     form = new TFormPrincipal;
     FormPrincipal = form;
@@ -246,6 +255,33 @@ private slots:
     QCOMPARE(QApplication::focusWidget(), form->ButtonNou);
     QTest::keyClick(form->ButtonNou, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), radios[selected]);
+  }
+
+  // The menu bar's overflow arrow is the program's own drawing; everything
+  // else of the look stays with the chosen style. Reading the style's picture
+  // would have loaded every image-format plugin at start-up.
+  void menuBarOverflowArrowIsDrawnOverTheChosenStyle() {
+    const auto *proxy = qobject_cast<const QProxyStyle *>(QApplication::style());
+    QVERIFY(proxy);
+    QCOMPARE(proxy->baseStyle()->name(), chosenStyle);
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image-format plugin was loaded");
+
+    // Narrower than its items, the menu bar shows the arrow, drawn.
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->resize(160, form->height());
+    auto *more = form->menuBar()->findChild<QToolButton *>();
+    QVERIFY(more);
+    QTRY_VERIFY(more->isVisible());
+    const QImage arrow = more->icon().pixmap(QSize(16, 16)).toImage();
+    int inked = 0;
+    for (int y = 0; y < arrow.height(); ++y)
+      for (int x = 0; x < arrow.width(); ++x)
+        inked += qAlpha(arrow.pixel(x, y)) > 128;
+    QVERIFY2(inked >= 8 && inked < arrow.width() * arrow.height() / 2,
+             qPrintable(QStringLiteral("%1 inked pixels").arg(inked)));
   }
 
   void arrowsMoveTheSelectionWithinTheGroup() {
