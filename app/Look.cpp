@@ -126,6 +126,10 @@ QFont ProgramFont(const QString &family, int pixels, bool bold) {
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixels);
   font.setBold(bold);
+  // Each face's own hints: crisp stems at 11 px, as on the desktop the layout
+  // was drawn for, and a lighter start than the auto-hinter, which analyses
+  // the face again for every size.
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 
