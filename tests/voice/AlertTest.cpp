@@ -4,15 +4,28 @@
 // as the default one, and once with a driver that does not exist.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QtTest>
 
 #include "Alert.h"
+
+namespace {
+
+// Whether the event-sound library is mapped into this process.
+bool SoundLibraryLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcanberra.so");
+}
+
+} // namespace
 
 class TestAlert : public QObject {
   Q_OBJECT
 private slots:
   void alertTakesItsWay() {
     const bool theme = qgetenv("CANBERRA_DRIVER") == "alsa";
+    // Start-up does not load the sound library; the first alert does.
+    QVERIFY(!SoundLibraryLoaded());
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < 3; ++i)
@@ -21,6 +34,7 @@ private slots:
     QCOMPARE(AlertCount(), 3);
     if (theme) {
       QTRY_COMPARE(AlertsThroughSoundTheme(), 3);
+      QVERIFY(SoundLibraryLoaded());
       QCOMPARE(AlertsThroughBell(), 0);
     } else {
       QTRY_COMPARE(AlertsThroughBell(), 3);
