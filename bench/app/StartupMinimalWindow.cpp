@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The yardstick for the main window's start-up: a plain window holding as
-// many plain controls (31), built and run the same way (see startup-pair.sh).
+// The coarser yardstick for the main window's start-up: a plain window holding
+// as many plain controls (31), all numbered push buttons, and no menu, built
+// and run the same way (see startup-pair.sh).
 // Like the main window on a first start, it is 800 x 318 from the outer edge
 // of its frame, and it keeps the same number of its controls hidden (the
 // twelve keypad keys and the activity log): only the shown ones are painted.
