@@ -56,6 +56,25 @@ private:
   bool seen_ = false;
 };
 
+class OuterSizeOnFirstShow : public QObject {
+public:
+  OuterSizeOnFirstShow(QWidget *window, const QSize &outer)
+      : QObject(window), window_(window), outer_(outer) {}
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous()) {
+      window_->removeEventFilter(this);
+      const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+      window_->resize(outer_ - frame);
+    }
+    return false;
+  }
+
+private:
+  QWidget *window_;
+  QSize outer_;
+};
+
 } // namespace
 
 void NoteProgramStart() {
@@ -66,4 +85,9 @@ void EndAfterFirstPaint(QWidget *window) {
   // On the whole application: the paint of another window tells when this
   // one's first pass is over.
   qApp->installEventFilter(new FirstPaintWatch(window));
+}
+
+void SetOuterSizeOnFirstShow(QWidget *window, const QSize &outer) {
+  window->resize(outer);
+  window->installEventFilter(new OuterSizeOnFirstShow(window, outer));
 }

@@ -3,6 +3,7 @@
 // time, printing how long that took and the peak memory so far.
 #pragma once
 
+class QSize;
 class QWidget;
 
 // Call first thing in main().
@@ -13,3 +14,8 @@ void NoteProgramStart();
 // prints "first-paint-ms N" and "peak-rss-kib N" on one line each and ends
 // the process at once.
 void EndAfterFirstPaint(QWidget *window);
+
+// Gives a plain window the outer size (frame included) on its first show,
+// once the window system has the window and its frame is known, as the main
+// window does.
+void SetOuterSizeOnFirstShow(QWidget *window, const QSize &outer);

@@ -7,7 +7,6 @@
 // twelve keypad keys and the activity log): only the shown ones are painted.
 #include <QApplication>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QWidget>
 
 #include "FirstPaint.h"
@@ -19,31 +18,14 @@ constexpr int OuterHeight = 318;
 constexpr int Controls = 31;
 constexpr int HiddenControls = 13;
 
-class PlainWindow : public QWidget {
-protected:
-  void showEvent(QShowEvent *event) override {
-    QWidget::showEvent(event);
-    if (shownBefore_ || event->spontaneous())
-      return;
-    shownBefore_ = true;
-    // The frame is known once the window system has the window, as for the
-    // main window, which sets its outer size the same way.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(OuterWidth - frame.width(), OuterHeight - frame.height());
-  }
-
-private:
-  bool shownBefore_ = false;
-};
-
 } // namespace
 
 int main(int argc, char *argv[]) {
   NoteProgramStart();
   QApplication app(argc, argv);
 
-  PlainWindow window;
-  window.resize(OuterWidth, OuterHeight);
+  QWidget window;
+  SetOuterSizeOnFirstShow(&window, QSize(OuterWidth, OuterHeight));
   for (int i = 0; i < Controls; ++i) {
     auto *control = new QPushButton(QString::number(i), &window);
     control->setGeometry(8 + (i % 8) * 96, 8 + (i / 8) * 48, 88, 40);

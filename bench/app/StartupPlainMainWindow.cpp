@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 
 #include "FirstPaint.h"
 
@@ -22,21 +21,6 @@ namespace {
 
 constexpr int OuterWidth = 800;
 constexpr int OuterHeight = 318;
-
-class PlainMainWindow : public QMainWindow {
-protected:
-  void showEvent(QShowEvent *event) override {
-    QMainWindow::showEvent(event);
-    if (shownBefore_ || event->spontaneous())
-      return;
-    shownBefore_ = true;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(OuterWidth - frame.width(), OuterHeight - frame.height());
-  }
-
-private:
-  bool shownBefore_ = false;
-};
 
 struct Placed {
   const char *caption;
@@ -68,9 +52,9 @@ int main(int argc, char *argv[]) {
   NoteProgramStart();
   QApplication app(argc, argv);
 
-  PlainMainWindow window;
+  QMainWindow window;
   window.setWindowTitle(QString::fromUtf8("Projecte Taulescorvil: taules i càlcul mental"));
-  window.resize(OuterWidth, OuterHeight);
+  SetOuterSizeOnFirstShow(&window, QSize(OuterWidth, OuterHeight));
   AddMenu(window.menuBar());
   auto *client = new QWidget;
   window.setCentralWidget(client);
