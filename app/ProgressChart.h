@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The progress over time: questions answered per day or week as bars, the
+// share answered right as a line over them. Its accessible description says
+// the same figures in words, period by period.
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+#include "Language.h"
+#include "Summary.h"
+
+class ProgressChart : public QWidget {
+  Q_OBJECT
+public:
+  explicit ProgressChart(Language language, QWidget *parent = nullptr);
+
+  // Oldest first; weeks start on the Monday given.
+  void SetPeriods(std::vector<PeriodTally> periods, bool weeks);
+  const std::vector<PeriodTally> &Periods() const { return periods_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  QString Describe() const;
+
+  Language language_;
+  std::vector<PeriodTally> periods_;
+  bool weeks_ = false;
+};
+
+// The top of a count axis: a round number at least as large as most, so that
+// the axis marks fall on round numbers (1, 2, 5 times a power of ten, times 4).
+int RoundAxisTop(int most);

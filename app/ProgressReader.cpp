@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgressReader.h"
+
+#include <QThread>
+
+ProgressReader::ProgressReader(QObject *parent) : QObject(parent) {}
+
+ProgressReader::~ProgressReader() {
+  Stop();
+}
+
+void ProgressReader::Stop() {
+  if (!thread_)
+    return;
+  cancel_ = true;
+  thread_->wait();
+  delete thread_;
+  thread_ = nullptr;
+}
+
+void ProgressReader::Cancel() {
+  cancel_ = true;
+}
+
+void ProgressReader::Start(const QString &folder) {
+  Stop();
+  const quint64 generation = ++generation_;
+  cancel_ = false;
+  {
+    std::lock_guard lock(mutex_);
+    latest_ = {};
+    posted_ = false;
+    lastPost_ = {};
+  }
+  thread_ = QThread::create([this, folder, generation] {
+    Result result;
+    result.folder = folder;
+    auto records = std::make_shared<ClassRecords>();
+    result.outcome = ReadRecordFolder(folder, *records, [this, generation](const ReadProgress &p) {
+      return Step(p, generation);
+    });
+    // The summary of everything is wanted at once for the first picture; it
+    // is made here too, so the window only shows it.
+    result.summary = std::make_shared<const Summary>(*records);
+    result.records = std::move(records);
+    QMetaObject::invokeMethod(
+        this,
+        [this, result, generation] {
+          // A read replaced by another reports nothing.
+          if (generation != generation_ || !thread_)
+            return;
+          thread_->wait();
+          delete thread_;
+          thread_ = nullptr;
+          emit Finished(result);
+        },
+        Qt::QueuedConnection);
+  });
+  thread_->start();
+}
+
+bool ProgressReader::Step(const ReadProgress &progress, quint64 generation) {
+  if (onReadingThread)
+    onReadingThread(progress);
+  const auto now = std::chrono::steady_clock::now();
+  bool post = false;
+  {
+    std::lock_guard lock(mutex_);
+    latest_ = progress;
+    if (!posted_ && now - lastPost_ >= progressInterval) {
+      posted_ = true;
+      lastPost_ = now;
+      post = true;
+    }
+  }
+  if (post)
+    QMetaObject::invokeMethod(
+        this, [this, generation] { PostProgress(generation); }, Qt::QueuedConnection);
+  return !cancel_;
+}
+
+void ProgressReader::PostProgress(quint64 generation) {
+  ReadProgress progress;
+  {
+    std::lock_guard lock(mutex_);
+    progress = latest_;
+    posted_ = false;
+  }
+  if (generation == generation_ && thread_)
+    emit Progress(progress);
+}

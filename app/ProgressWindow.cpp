@@ -1,0 +1,431 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgressWindow.h"
+
+#include "Languages.h"
+#include "Look.h"
+#include "ProgressChart.h"
+#include "ProgressModel.h"
+#include "ProgressTexts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TableTab {
+  ExerciseMode mode;
+  ProgressText tab;
+  ProgressText layout;
+  TextKey name;
+};
+constexpr std::array<TableTab, 4> TableTabs{{
+    {ExerciseMode::TS1X, ProgressText::TabSumar, ProgressText::GridTS1X, TextKey::RadioButtonTS1X},
+    {ExerciseMode::TR1X, ProgressText::TabRestar, ProgressText::GridTR1X, TextKey::RadioButtonTR1X},
+    {ExerciseMode::TM1X, ProgressText::TabMultiplicar, ProgressText::GridTM1X,
+     TextKey::RadioButtonTM1X},
+    {ExerciseMode::TD1X, ProgressText::TabDividir, ProgressText::GridTD1X,
+     TextKey::RadioButtonTD1X},
+}};
+
+constexpr int CellWidth = 46;
+constexpr int CellHeight = 26;
+
+// Paints a cell's standing (colour and pattern) under its text, and marks the
+// selected cell with a frame instead of a fill, so its standing stays seen.
+class StandingDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter *painter, const QStyleOptionViewItem &option,
+             const QModelIndex &index) const override {
+    const QVariant standing = index.data(ProgressModel::StandingRole);
+    if (!standing.isValid()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    PaintStanding(*painter, option.rect, static_cast<Standing>(standing.toInt()));
+    QStyleOptionViewItem plain = option;
+    initStyleOption(&plain, index);
+    plain.backgroundBrush = Qt::NoBrush;
+    const bool selected = plain.state & QStyle::State_Selected;
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
+    if (selected || (option.state & QStyle::State_HasFocus)) {
+      painter->save();
+      painter->setPen(QPen(Qt::black, 2));
+      painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+      painter->restore();
+    }
+  }
+};
+
+QPixmap Swatch(Standing standing, const QSize &size, qreal ratio) {
+  QPixmap pixmap(size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  QPainter painter(&pixmap);
+  PaintStanding(painter, QRect(QPoint(), size), standing);
+  painter.setPen(Qt::gray);
+  painter.drawRect(QRect(QPoint(), size).adjusted(0, 0, -1, -1));
+  return pixmap;
+}
+
+QLocale LocaleOf(Language language) {
+  return QLocale(language == Language::Spanish ? QLocale::Spanish : QLocale::Catalan,
+                 QLocale::Spain);
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget *parent)
+    : QWidget(parent, Qt::Window), language_(language), folder_(folder),
+      reader_(std::make_unique<ProgressReader>()), everything_(std::make_shared<Summary>()),
+      shown_(everything_) {
+  UseProgramLook();
+  setWindowTitle(Text(language, ProgressText::WindowTitle));
+  setObjectName(QStringLiteral("ProgressWindow"));
+  MakeControls();
+  connect(reader_.get(), &ProgressReader::Progress, this, &ProgressWindow::OnProgress);
+  connect(reader_.get(), &ProgressReader::Finished, this, &ProgressWindow::OnFinished);
+  ReadFolder(folder);
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::MakeControls() {
+  const auto text = [this](ProgressText key) { return Text(language_, key); };
+  auto *layout = new QVBoxLayout(this);
+
+  // The filters and the folder and file buttons.
+  auto *filters = new QHBoxLayout;
+  auto *childLabel = new QLabel(text(ProgressText::ChildLabel), this);
+  child_ = new QComboBox(this);
+  child_->setObjectName(QStringLiteral("child"));
+  child_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  child_->setMinimumContentsLength(16);
+  childLabel->setBuddy(child_);
+  auto makeDate = [this](const QString &name) {
+    auto *edit = new QDateEdit(this);
+    edit->setObjectName(name);
+    edit->setCalendarPopup(true);
+    edit->setLocale(LocaleOf(language_));
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return edit;
+  };
+  auto *fromLabel = new QLabel(text(ProgressText::FromLabel), this);
+  from_ = makeDate(QStringLiteral("from"));
+  fromLabel->setBuddy(from_);
+  auto *toLabel = new QLabel(text(ProgressText::ToLabel), this);
+  to_ = makeDate(QStringLiteral("to"));
+  toLabel->setBuddy(to_);
+  otherFolder_ = new QPushButton(text(ProgressText::OtherFolder), this);
+  otherFolder_->setObjectName(QStringLiteral("otherFolder"));
+  export_ = new QPushButton(text(ProgressText::ExportCsv), this);
+  export_->setObjectName(QStringLiteral("export"));
+  for (QWidget *widget :
+       std::initializer_list<QWidget *>{childLabel, child_, fromLabel, from_, toLabel, to_})
+    filters->addWidget(widget);
+  filters->addStretch(1);
+  filters->addWidget(otherFolder_);
+  filters->addWidget(export_);
+  layout->addLayout(filters);
+
+  // Where the records come from, how the read goes, what it left out.
+  auto *status = new QHBoxLayout;
+  folderLabel_ = new QLabel(this);
+  folderLabel_->setObjectName(QStringLiteral("folder"));
+  folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  countsLabel_ = new QLabel(this);
+  countsLabel_->setObjectName(QStringLiteral("counts"));
+  skippedLabel_ = new QLabel(this);
+  skippedLabel_->setObjectName(QStringLiteral("skipped"));
+  messageLabel_ = new QLabel(this);
+  messageLabel_->setObjectName(QStringLiteral("message"));
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName(QStringLiteral("progress"));
+  progress_->setTextVisible(false);
+  progress_->setMaximumWidth(200);
+  cancel_ = new QPushButton(text(ProgressText::Cancel), this);
+  cancel_->setObjectName(QStringLiteral("cancel"));
+  status->addWidget(folderLabel_, 1);
+  status->addWidget(countsLabel_);
+  status->addWidget(skippedLabel_);
+  status->addWidget(progress_);
+  status->addWidget(cancel_);
+  layout->addLayout(status);
+  messageLabel_->setWordWrap(true);
+  layout->addWidget(messageLabel_);
+
+  // The four tables' grids and, beside them, the signed exercises.
+  auto *middle = new QHBoxLayout;
+  auto *gridSide = new QVBoxLayout;
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("tables"));
+  for (std::size_t i = 0; i < TableTabs.size(); ++i) {
+    const TableTab &tab = TableTabs[i];
+    auto *page = new QWidget(tabs_);
+    auto *pageLayout = new QVBoxLayout(page);
+    auto *caption = new QLabel(text(tab.layout), page);
+    grids_[i] = new ProgressModel(tab.mode, language_, this);
+    auto *view = new QTableView(page);
+    gridViews_[i] = view;
+    view->setObjectName(QStringLiteral("grid%1").arg(QLatin1String(ExerciseOf(tab.mode).name)));
+    view->setModel(grids_[i]);
+    view->setItemDelegate(new StandingDelegate(view));
+    view->setAccessibleName(Text(language_, tab.name));
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setTabKeyNavigation(false);
+    view->setCornerButtonEnabled(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setDefaultSectionSize(CellWidth);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(CellHeight);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const int frame = 2 * view->frameWidth();
+    view->setMinimumSize(view->verticalHeader()->sizeHint().width() + 10 * CellWidth + frame,
+                         view->horizontalHeader()->sizeHint().height() + 10 * CellHeight + frame);
+    caption->setBuddy(view);
+    pageLayout->addWidget(caption);
+    pageLayout->addWidget(view, 1);
+    tabs_->addTab(page, text(tab.tab));
+    tabs_->setTabToolTip(static_cast<int>(i), Text(language_, tab.name));
+  }
+  gridSide->addWidget(tabs_, 1);
+
+  // The legend: the same colour and pattern as the cells, with their words.
+  auto *legend = new QWidget(this);
+  legend->setObjectName(QStringLiteral("legend"));
+  legend->setAccessibleName(text(ProgressText::LegendName));
+  auto *legendLayout = new QHBoxLayout(legend);
+  legendLayout->setContentsMargins(0, 0, 0, 0);
+  constexpr std::array<std::pair<Standing, ProgressText>, 4> standings{{
+      {Standing::MostlyRight, ProgressText::StandingMostlyRight},
+      {Standing::Sometimes, ProgressText::StandingSometimes},
+      {Standing::MostlyMissed, ProgressText::StandingMostlyMissed},
+      {Standing::NeverAsked, ProgressText::StandingNeverAsked},
+  }};
+  for (const auto &[standing, words] : standings) {
+    auto *swatch = new QLabel(legend);
+    swatch->setPixmap(Swatch(standing, QSize(CellWidth / 2, CellHeight - 6), devicePixelRatioF()));
+    auto *label = new QLabel(text(words), legend);
+    legendLayout->addWidget(swatch);
+    legendLayout->addWidget(label);
+    legendLayout->addSpacing(12);
+  }
+  legendLayout->addStretch(1);
+  gridSide->addWidget(legend);
+  middle->addLayout(gridSide, 3);
+
+  auto *signedBox = new QGroupBox(text(ProgressText::SignedTitle), this);
+  auto *signedLayout = new QVBoxLayout(signedBox);
+  modes_ = new ModeSummaryModel(language_, this);
+  modesView_ = new QTableView(signedBox);
+  modesView_->setObjectName(QStringLiteral("signedModes"));
+  modesView_->setAccessibleName(text(ProgressText::SignedTitle));
+  modesView_->setModel(modes_);
+  modesView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  modesView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  modesView_->setTabKeyNavigation(false);
+  modesView_->verticalHeader()->hide();
+  modesView_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < modes_->columnCount(); ++column)
+    modesView_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  signedLayout->addWidget(modesView_);
+  middle->addWidget(signedBox, 2);
+  layout->addLayout(middle, 3);
+
+  // The chart, per day or per week.
+  auto *chartBar = new QHBoxLayout;
+  period_ = new QComboBox(this);
+  period_->setObjectName(QStringLiteral("period"));
+  period_->addItem(text(ProgressText::PerDay));
+  period_->addItem(text(ProgressText::PerWeek));
+  period_->setAccessibleName(text(ProgressText::ChartPeriodName));
+  chartBar->addWidget(period_);
+  chartBar->addStretch(1);
+  layout->addLayout(chartBar);
+  chart_ = new ProgressChart(language_, this);
+  chart_->setObjectName(QStringLiteral("chart"));
+  layout->addWidget(chart_, 2);
+
+  connect(child_, &QComboBox::currentIndexChanged, this, &ProgressWindow::Refilter);
+  connect(from_, &QDateEdit::dateChanged, this, &ProgressWindow::Refilter);
+  connect(to_, &QDateEdit::dateChanged, this, &ProgressWindow::Refilter);
+  connect(period_, &QComboBox::currentIndexChanged, this, &ProgressWindow::ShowChart);
+  connect(otherFolder_, &QPushButton::clicked, this, &ProgressWindow::ChooseFolder);
+  connect(export_, &QPushButton::clicked, this, &ProgressWindow::ChooseExportFile);
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    reader_->Cancel();
+    cancel_->setEnabled(false);
+  });
+}
+
+void ProgressWindow::ReadFolder(const QString &folder) {
+  folderLabel_->setText(
+      Text(language_, ProgressText::FolderShown).arg(QDir::toNativeSeparators(folder)));
+  messageLabel_->setText(Text(language_, ProgressText::Reading));
+  SetReading(true);
+  reader_->Start(folder);
+}
+
+void ProgressWindow::SetReading(bool reading) {
+  progress_->setVisible(reading);
+  cancel_->setVisible(reading);
+  cancel_->setEnabled(reading);
+  export_->setEnabled(!reading);
+  if (reading)
+    progress_->setRange(0, 0);
+}
+
+void ProgressWindow::OnProgress(const ReadProgress &progress) {
+  if (progress.listing || progress.bytesListed == 0) {
+    progress_->setRange(0, 0);
+    return;
+  }
+  progress_->setRange(0, 1000);
+  progress_->setValue(static_cast<int>(1000 * progress.bytesRead / progress.bytesListed));
+  messageLabel_->setText(Text(language_, ProgressText::ReadingFiles)
+                             .arg(progress.filesRead)
+                             .arg(progress.filesListed));
+}
+
+void ProgressWindow::OnFinished(const ProgressReader::Result &result) {
+  folder_ = result.folder;
+  records_ = result.records;
+  everything_ = result.summary;
+  const QString shownFolder = QDir::toNativeSeparators(folder_);
+  switch (result.outcome) {
+  case FolderRead::Done:
+    messageLabel_->clear();
+    break;
+  case FolderRead::Cancelled:
+    messageLabel_->setText(Text(language_, ProgressText::ReadCancelled));
+    break;
+  case FolderRead::Missing:
+    messageLabel_->setText(Text(language_, ProgressText::FolderMissing).arg(shownFolder));
+    break;
+  case FolderRead::Unreadable:
+    messageLabel_->setText(Text(language_, ProgressText::FolderUnreadable).arg(shownFolder));
+    break;
+  }
+  const QLocale locale = LocaleOf(language_);
+  countsLabel_->setText(Text(language_, ProgressText::RecordsRead)
+                            .arg(locale.toString(records_->recordFiles))
+                            .arg(locale.toString(static_cast<qulonglong>(records_->Size()))));
+  const qint64 skipped = records_->badLines;
+  skippedLabel_->setVisible(skipped > 0);
+  skippedLabel_->setText(
+      skipped == 1 ? Text(language_, ProgressText::SkippedLine)
+                   : Text(language_, ProgressText::SkippedLines).arg(locale.toString(skipped)));
+  FillFilters();
+  Refilter();
+  SetReading(false);
+  emit ReadFinished();
+}
+
+void ProgressWindow::FillFilters() {
+  const QSignalBlocker blockChild(child_);
+  const QSignalBlocker blockFrom(from_);
+  const QSignalBlocker blockTo(to_);
+  const QString chosen = child_->currentData().toString();
+  child_->clear();
+  child_->addItem(Text(language_, ProgressText::EveryChild), QString());
+  for (const QString &name : everything_->Children())
+    child_->addItem(name, name);
+  const int again = chosen.isEmpty() ? 0 : child_->findData(chosen);
+  child_->setCurrentIndex(again < 0 ? 0 : again);
+
+  const QDate first = everything_->FirstDay();
+  const QDate last = everything_->LastDay();
+  const bool any = first.isValid() && last.isValid();
+  for (QDateEdit *edit : {from_, to_}) {
+    edit->setEnabled(any);
+    if (any)
+      edit->setDateRange(first, last);
+  }
+  from_->setDate(any ? first : QDate::currentDate());
+  to_->setDate(any ? last : QDate::currentDate());
+}
+
+void ProgressWindow::Refilter() {
+  if (!records_)
+    return;
+  SummaryFilter filter;
+  filter.child = child_->currentData().toString();
+  if (from_->date() != everything_->FirstDay())
+    filter.from = from_->date();
+  if (to_->date() != everything_->LastDay())
+    filter.to = to_->date();
+  if (filter.child.isEmpty() && filter.from.isNull() && filter.to.isNull())
+    shown_ = everything_;
+  else
+    shown_ = std::make_shared<const Summary>(*records_, filter);
+  ShowSummary();
+}
+
+void ProgressWindow::ShowSummary() {
+  for (std::size_t i = 0; i < TableTabs.size(); ++i)
+    grids_[i]->SetGrid(shown_->TableGrid({}, TableTabs[i].mode));
+  modes_->SetSummary(*shown_);
+  ShowChart();
+}
+
+void ProgressWindow::ShowChart() {
+  const bool weeks = period_->currentIndex() == 1;
+  chart_->SetPeriods(weeks ? shown_->PerWeek() : shown_->PerDay(), weeks);
+}
+
+void ProgressWindow::ChooseFolder() {
+  auto *dialog = new QFileDialog(this, Text(language_, ProgressText::OtherFolderTitle), folder_);
+  dialog->setObjectName(QStringLiteral("folderDialog"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setFileMode(QFileDialog::Directory);
+  dialog->setOption(QFileDialog::ShowDirsOnly);
+  connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::ReadFolder);
+  dialog->open();
+}
+
+void ProgressWindow::ChooseExportFile() {
+  QString where = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (where.isEmpty() || !QDir(where).exists())
+    where = QDir::homePath();
+  auto *dialog = new QFileDialog(this, Text(language_, ProgressText::ExportTitle), where,
+                                 QStringLiteral("CSV (*.csv)"));
+  dialog->setObjectName(QStringLiteral("exportDialog"));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(QStringLiteral("csv"));
+  dialog->selectFile(Text(language_, ProgressText::ExportFileName));
+  connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::ExportTo);
+  dialog->open();
+}
+
+bool ProgressWindow::ExportTo(const QString &path) {
+  QSaveFile file(path);
+  const QByteArray csv = shown_->ExportCsv();
+  const bool saved =
+      file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
+  messageLabel_->setText(
+      Text(language_, saved ? ProgressText::ExportSaved : ProgressText::ExportFailed)
+          .arg(QDir::toNativeSeparators(path)));
+  return saved;
+}

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The progress window: every record of a folder (and the folders below it),
+// read on a thread of its own, shown per table as a grid of facts coloured
+// by how they went, the signed exercises as a small table, and the answers
+// over time as a chart; filtered by child and dates, exported for a
+// spreadsheet.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "Language.h"
+#include "ProgressReader.h"
+#include "Summary.h"
+
+class ModeSummaryModel;
+class ProgressChart;
+class ProgressModel;
+class QComboBox;
+class QDateEdit;
+class QFileDialog;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+class ProgressWindow : public QWidget {
+  Q_OBJECT
+public:
+  // Starts reading the folder at once.
+  ProgressWindow(const QString &folder, Language language, QWidget *parent = nullptr);
+  ~ProgressWindow() override;
+
+  // Reads another folder instead of the one shown.
+  void ReadFolder(const QString &folder);
+  // Writes the summary shown (its filter applied) to the file; false, and
+  // the failure shown, when it cannot be written whole.
+  bool ExportTo(const QString &path);
+
+  QString Folder() const { return folder_; }
+  const Summary &Shown() const { return *shown_; }
+  ProgressReader &Reader() { return *reader_; }
+
+signals:
+  // A read has ended, done, cancelled or failed, and its picture is shown.
+  void ReadFinished();
+
+private:
+  void MakeControls();
+  void OnProgress(const ReadProgress &progress);
+  void OnFinished(const ProgressReader::Result &result);
+  void FillFilters();
+  void Refilter();
+  void ShowSummary();
+  void ShowChart();
+  void ChooseFolder();
+  void ChooseExportFile();
+  void SetReading(bool reading);
+
+  Language language_;
+  QString folder_;
+  std::unique_ptr<ProgressReader> reader_;
+  std::shared_ptr<const ClassRecords> records_;
+  std::shared_ptr<const Summary> everything_; // no filter
+  std::shared_ptr<const Summary> shown_;
+
+  QComboBox *child_ = nullptr;
+  QDateEdit *from_ = nullptr;
+  QDateEdit *to_ = nullptr;
+  QPushButton *otherFolder_ = nullptr;
+  QPushButton *export_ = nullptr;
+  QLabel *folderLabel_ = nullptr;
+  QLabel *countsLabel_ = nullptr;
+  QLabel *skippedLabel_ = nullptr;
+  QLabel *messageLabel_ = nullptr;
+  QProgressBar *progress_ = nullptr;
+  QPushButton *cancel_ = nullptr;
+  QTabWidget *tabs_ = nullptr;
+  std::array<ProgressModel *, 4> grids_{};
+  std::array<QTableView *, 4> gridViews_{};
+  ModeSummaryModel *modes_ = nullptr;
+  QTableView *modesView_ = nullptr;
+  QComboBox *period_ = nullptr;
+  ProgressChart *chart_ = nullptr;
+};
