@@ -89,3 +89,51 @@ void ProgressReader::PostProgress(quint64 generation) {
   if (generation == generation_ && thread_)
     emit Progress(progress);
 }
+
+SummaryMaker::SummaryMaker(QObject *parent) : QObject(parent) {}
+
+SummaryMaker::~SummaryMaker() {
+  if (thread_) {
+    thread_->wait();
+    delete thread_;
+  }
+}
+
+void SummaryMaker::Make(std::shared_ptr<const ClassRecords> records, const SummaryFilter &filter) {
+  Request request{std::move(records), filter};
+  if (thread_) {
+    wanted_ = false;
+    pending_ = std::move(request);
+    return;
+  }
+  Run(std::move(request));
+}
+
+void SummaryMaker::Drop() {
+  wanted_ = false;
+  pending_.reset();
+}
+
+void SummaryMaker::Run(Request request) {
+  wanted_ = true;
+  thread_ = QThread::create([this, request] {
+    auto summary = std::make_shared<const Summary>(*request.records, request.filter);
+    QMetaObject::invokeMethod(
+        this,
+        [this, summary] {
+          thread_->wait();
+          delete thread_;
+          thread_ = nullptr;
+          if (pending_) {
+            Request next = std::move(*pending_);
+            pending_.reset();
+            Run(std::move(next));
+          } else if (wanted_) {
+            wanted_ = false;
+            emit Made(summary);
+          }
+        },
+        Qt::QueuedConnection);
+  });
+  thread_->start();
+}

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads a folder of records on a thread of its own, so that a large class
-// share, or a folder of a gigabyte of other files, never holds up the
-// window: it reports how far it has come and can be cancelled at any time.
+// The progress window's slow work, each on a thread of its own so that a
+// large class share, or a folder of a gigabyte of other files, never holds
+// up the window: reading a folder of records, and summing them up again
+// under another filter.
 #pragma once
 
 #include <QObject>
@@ -12,11 +13,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "Summary.h"
 
 class QThread;
 
+// Reads a folder of records; reports how far it has come and can be
+// cancelled at any time.
 class ProgressReader : public QObject {
   Q_OBJECT
 public:
@@ -61,4 +65,34 @@ private:
   ReadProgress latest_;
   bool posted_ = false;
   std::chrono::steady_clock::time_point lastPost_;
+};
+
+// Makes the summary of records under a filter. Only the newest request is
+// answered: one made while another is being worked on waits for it and
+// replaces any other waiting request.
+class SummaryMaker : public QObject {
+  Q_OBJECT
+public:
+  explicit SummaryMaker(QObject *parent = nullptr);
+  // Waits for the summary being made.
+  ~SummaryMaker() override;
+
+  void Make(std::shared_ptr<const ClassRecords> records, const SummaryFilter &filter);
+  // Whatever was asked is no longer wanted.
+  void Drop();
+  bool Busy() const { return thread_ != nullptr || pending_.has_value(); }
+
+signals:
+  void Made(std::shared_ptr<const Summary> summary);
+
+private:
+  struct Request {
+    std::shared_ptr<const ClassRecords> records;
+    SummaryFilter filter;
+  };
+  void Run(Request request);
+
+  QThread *thread_ = nullptr;
+  std::optional<Request> pending_;
+  bool wanted_ = false; // the summary being made is still the newest asked for
 };

@@ -96,14 +96,16 @@ QLocale LocaleOf(Language language) {
 
 ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget *parent)
     : QWidget(parent, Qt::Window), language_(language), folder_(folder),
-      reader_(std::make_unique<ProgressReader>()), everything_(std::make_shared<Summary>()),
-      shown_(everything_) {
+      reader_(std::make_unique<ProgressReader>()), maker_(std::make_unique<SummaryMaker>()),
+      everything_(std::make_shared<Summary>()), shown_(everything_) {
   UseProgramLook();
   setWindowTitle(Text(language, ProgressText::WindowTitle));
   setObjectName(QStringLiteral("ProgressWindow"));
   MakeControls();
+  resize(1100, 760);
   connect(reader_.get(), &ProgressReader::Progress, this, &ProgressWindow::OnProgress);
   connect(reader_.get(), &ProgressReader::Finished, this, &ProgressWindow::OnFinished);
+  connect(maker_.get(), &SummaryMaker::Made, this, &ProgressWindow::OnMade);
   ReadFolder(folder);
 }
 
@@ -194,8 +196,9 @@ void ProgressWindow::MakeControls() {
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setTabKeyNavigation(false);
     view->setCornerButtonEnabled(false);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->horizontalHeader()->setDefaultSectionSize(CellWidth);
+    // Wide enough for the counts of a class's year ("1234/1500").
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setMinimumSectionSize(CellWidth);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(CellHeight);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -233,7 +236,7 @@ void ProgressWindow::MakeControls() {
   }
   legendLayout->addStretch(1);
   gridSide->addWidget(legend);
-  middle->addLayout(gridSide, 3);
+  middle->addLayout(gridSide, 1);
 
   auto *signedBox = new QGroupBox(text(ProgressText::SignedTitle), this);
   auto *signedLayout = new QVBoxLayout(signedBox);
@@ -246,11 +249,11 @@ void ProgressWindow::MakeControls() {
   modesView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   modesView_->setTabKeyNavigation(false);
   modesView_->verticalHeader()->hide();
-  modesView_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  for (int column = 1; column < modes_->columnCount(); ++column)
-    modesView_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  modesView_->setWordWrap(false);
+  modesView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  modesView_->horizontalHeader()->setStretchLastSection(true);
   signedLayout->addWidget(modesView_);
-  middle->addWidget(signedBox, 2);
+  middle->addWidget(signedBox, 1);
   layout->addLayout(middle, 3);
 
   // The chart, per day or per week.
@@ -283,6 +286,7 @@ void ProgressWindow::ReadFolder(const QString &folder) {
   folderLabel_->setText(
       Text(language_, ProgressText::FolderShown).arg(QDir::toNativeSeparators(folder)));
   messageLabel_->setText(Text(language_, ProgressText::Reading));
+  maker_->Drop();
   SetReading(true);
   reader_->Start(folder);
 }
@@ -291,9 +295,14 @@ void ProgressWindow::SetReading(bool reading) {
   progress_->setVisible(reading);
   cancel_->setVisible(reading);
   cancel_->setEnabled(reading);
-  export_->setEnabled(!reading);
   if (reading)
     progress_->setRange(0, 0);
+  EnableExport();
+}
+
+void ProgressWindow::EnableExport() {
+  // What is exported is always what is shown.
+  export_->setEnabled(!reader_->Reading() && !maker_->Busy());
 }
 
 void ProgressWindow::OnProgress(const ReadProgress &progress) {
@@ -346,13 +355,12 @@ void ProgressWindow::FillFilters() {
   const QSignalBlocker blockChild(child_);
   const QSignalBlocker blockFrom(from_);
   const QSignalBlocker blockTo(to_);
-  const QString chosen = child_->currentData().toString();
+  // Another folder is another class: its filters start open.
   child_->clear();
   child_->addItem(Text(language_, ProgressText::EveryChild), QString());
   for (const QString &name : everything_->Children())
     child_->addItem(name, name);
-  const int again = chosen.isEmpty() ? 0 : child_->findData(chosen);
-  child_->setCurrentIndex(again < 0 ? 0 : again);
+  child_->setCurrentIndex(0);
 
   const QDate first = everything_->FirstDay();
   const QDate last = everything_->LastDay();
@@ -375,11 +383,22 @@ void ProgressWindow::Refilter() {
     filter.from = from_->date();
   if (to_->date() != everything_->LastDay())
     filter.to = to_->date();
-  if (filter.child.isEmpty() && filter.from.isNull() && filter.to.isNull())
+  if (filter.child.isEmpty() && filter.from.isNull() && filter.to.isNull()) {
+    maker_->Drop();
     shown_ = everything_;
-  else
-    shown_ = std::make_shared<const Summary>(*records_, filter);
+    ShowSummary();
+  } else {
+    // A class's year of answers takes a while to sum up again; meanwhile
+    // the window shows the picture it has.
+    maker_->Make(records_, filter);
+  }
+  EnableExport();
+}
+
+void ProgressWindow::OnMade(std::shared_ptr<const Summary> summary) {
+  shown_ = std::move(summary);
   ShowSummary();
+  EnableExport();
 }
 
 void ProgressWindow::ShowSummary() {
@@ -387,6 +406,7 @@ void ProgressWindow::ShowSummary() {
     grids_[i]->SetGrid(shown_->TableGrid({}, TableTabs[i].mode));
   modes_->SetSummary(*shown_);
   ShowChart();
+  emit SummaryShown();
 }
 
 void ProgressWindow::ShowChart() {
@@ -421,7 +441,9 @@ void ProgressWindow::ChooseExportFile() {
 
 bool ProgressWindow::ExportTo(const QString &path) {
   QSaveFile file(path);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const QByteArray csv = shown_->ExportCsv();
+  QApplication::restoreOverrideCursor();
   const bool saved =
       file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
   messageLabel_->setText(

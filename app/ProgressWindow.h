@@ -47,6 +47,8 @@ public:
 signals:
   // A read has ended, done, cancelled or failed, and its picture is shown.
   void ReadFinished();
+  // The picture shows the summary under the filters chosen.
+  void SummaryShown();
 
 private:
   void MakeControls();
@@ -54,15 +56,18 @@ private:
   void OnFinished(const ProgressReader::Result &result);
   void FillFilters();
   void Refilter();
+  void OnMade(std::shared_ptr<const Summary> summary);
   void ShowSummary();
   void ShowChart();
   void ChooseFolder();
   void ChooseExportFile();
   void SetReading(bool reading);
+  void EnableExport();
 
   Language language_;
   QString folder_;
   std::unique_ptr<ProgressReader> reader_;
+  std::unique_ptr<SummaryMaker> maker_;
   std::shared_ptr<const ClassRecords> records_;
   std::shared_ptr<const Summary> everything_; // no filter
   std::shared_ptr<const Summary> shown_;
