@@ -36,6 +36,8 @@
 #include "Clipboard.h"
 #include "Languages.h"
 #include "Look.h"
+#include "ProgressTexts.h"
+#include "ProgressWindow.h"
 #include "SettingsFile.h"
 #include "SpokenForm.h"
 #include "TextTools.h"
@@ -331,6 +333,8 @@ void TFormPrincipal::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   MenuIniciarDeNou = MenuOpcions->addAction(QString());
   MenuIniciarDeNou->setObjectName(QStringLiteral("MenuIniciarDeNou"));
+  MenuVeureElProgres = MenuOpcions->addAction(QString());
+  MenuVeureElProgres->setObjectName(QStringLiteral("MenuVeureElProgres"));
   MenuObrirLaCarpetaDelsRegistres = MenuOpcions->addAction(QString());
   MenuObrirLaCarpetaDelsRegistres->setObjectName(QStringLiteral("MenuObrirLaCarpetaDelsRegistres"));
 
@@ -361,6 +365,7 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuCopiarALaCarpeta, &TFormPrincipal::MenuCopiarALaCarpetaClick);
   menuItem(MenuParlantDe, &TFormPrincipal::MenuParlantDeClick);
   menuItem(MenuObrirLaCarpetaDelsRegistres, &TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick);
+  menuItem(MenuVeureElProgres, &TFormPrincipal::MenuVeureElProgresClick);
 
   for (const KeypadKey &key : KeypadKeys)
     connect(this->*key.member, &QPushButton::clicked, this, key.handler);
@@ -690,6 +695,7 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   MenuCopiarALaCarpeta->setText(text(TextKey::MenuCopiarALaCarpeta));
   MenuParlantDe->setText(text(TextKey::MenuParlantDe));
   MenuObrirLaCarpetaDelsRegistres->setText(text(TextKey::MenuObrirLaCarpetaDelsRegistres));
+  MenuVeureElProgres->setText(Text(language, ProgressText::MenuVeureElProgres));
   LabelAvisRegistre->setText(text(TextKey::LabelAvisRegistre));
 
   ButtonEsborrar->setText(text(TextKey::ButtonEsborrar));
@@ -747,6 +753,18 @@ void TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick() {
   const QString folder = ActivityLogFolder();
   if (MakeActivityLogFolder(folder))
     OpenFolderUrl(QUrl::fromLocalFile(folder));
+}
+
+void TFormPrincipal::MenuVeureElProgresClick() {
+  // One window at a time; asked again, it comes to the front.
+  if (!ProgressWindow_) {
+    ProgressWindow_ = new ProgressWindow(
+        ActivityLogFolder(), CurrentLanguage() ? *CurrentLanguage() : Language::Catalan, this);
+    ProgressWindow_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  ProgressWindow_->show();
+  ProgressWindow_->raise();
+  ProgressWindow_->activateWindow();
 }
 
 QStringList TFormPrincipal::LogLines() const {

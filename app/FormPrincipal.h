@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,7 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
+class ProgressWindow;
 class QPushButton;
 class QRadioButton;
 class QUrl;
@@ -86,6 +88,7 @@ public:
   QAction *MenuLlegirEnVeuAlta = nullptr;
   QAction *N1 = nullptr;
   QAction *MenuIniciarDeNou = nullptr;
+  QAction *MenuVeureElProgres = nullptr;
   QAction *MenuObrirLaCarpetaDelsRegistres = nullptr;
   QAction *MenuCopiarALaCarpeta = nullptr;
   QAction *MenuParlantDe = nullptr;
@@ -167,6 +170,7 @@ public slots:
   void MenuCopiarALaCarpetaClick();
   void MenuParlantDeClick();
   void MenuObrirLaCarpetaDelsRegistresClick();
+  void MenuVeureElProgresClick();
 
   void Button0Click();
   void Button1Click();
@@ -228,6 +232,7 @@ private:
   bool paintedBefore_ = false;
   bool voiceAvailable_ = true;
   bool speakerConnected_ = false;
+  QPointer<ProgressWindow> ProgressWindow_;
 };
 
 extern TFormPrincipal *FormPrincipal;
