@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
@@ -28,6 +27,7 @@
 #include <QValidator>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "AboutBox.h"
@@ -36,6 +36,7 @@
 #include "Clipboard.h"
 #include "Languages.h"
 #include "Look.h"
+#include "OpenAddress.h"
 #include "SettingsFile.h"
 #include "SpokenForm.h"
 #include "TextTools.h"
@@ -157,11 +158,36 @@ constexpr ExerciseChoice ExerciseChoices[] = {
 };
 // clang-format on
 
+// The settings file's keys, one row per key in the order they are read at
+// start and written at close. Each keeps one choice of the menu: markedValue
+// while the choice is made, unmarkedValue otherwise; a missing key reads as
+// defaultValue. At start a key holding markedValue runs mark, any other value
+// runs unmark, when there is one (mark alone toggles an item that starts
+// unticked).
+struct SettingRow {
+  const char *key;
+  const char *defaultValue;
+  const char *markedValue;
+  const char *unmarkedValue;
+  bool (TFormPrincipal::*marked)() const;
+  Handler mark;
+  Handler unmark;
+};
+
+// clang-format off
+constexpr SettingRow SettingRows[] = {
+    {"BOTONS",  "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr},
+    {"LLEGIR",  "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr},
+    {"LLENGUA", "1",  "2",  "1",  &TFormPrincipal::SpanishChosen, &TFormPrincipal::MenuCastellaClick,                          &TFormPrincipal::MenuCatalaClick},
+    {"VEU",     "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr},
+};
+// clang-format on
+
 } // namespace
 
 TFormPrincipal::TFormPrincipal(QWidget *parent)
     : QMainWindow(parent), LogFile(ActivityLogFolder(), QDateTime::currentDateTime()),
-      OpenFolderUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }) {
+      OpenFolderUrl(&OpenAddress) {
   setObjectName(QStringLiteral("FormPrincipal"));
   // The window itself was made with the desktop's palette, before the
   // program's own became the application's.
@@ -252,7 +278,7 @@ void TFormPrincipal::CreateControls() {
     this->*choice.member = MakeRadio(
         Panel1, QStringLiteral("RadioButton") + QLatin1String(ExerciseOf(choice.mode).name),
         choice.geometry);
-  RadioButtonTM1X->setChecked(true);
+  ChoiceOf(DefaultExercise).setChecked(true);
   UpdateExerciseTabStop();
 
   ButtonNou = MakeButton(ClientArea, "ButtonNou", QString(), {448, 192, 193, 41}, captionFont);
@@ -398,28 +424,21 @@ void TFormPrincipal::FormCreate() {
   EditResultat->clear();
   // The keypad is laid out shown; this first toggle hides it.
   MenuVeureElsBotonsNumericsClick();
-  if (ReadSetting("BOTONS", "NO") == "SI")
-    MenuVeureElsBotonsNumericsClick();
-  if (ReadSetting("LLEGIR", "NO") == "SI")
-    MenuLlegirResultatAmbElProgramaVocariClick();
-  if (ReadSetting("LLENGUA", "1") == "2")
-    MenuCastellaClick();
-  else
-    MenuCatalaClick();
-  if (ReadSetting("VEU", "NO") == "SI")
-    MenuLlegirEnVeuAltaClick();
+  for (const SettingRow &row : SettingRows) {
+    if (ReadSetting(row.key, row.defaultValue) == row.markedValue)
+      (this->*row.mark)();
+    else if (row.unmark)
+      (this->*row.unmark)();
+  }
 }
 
 void TFormPrincipal::FormClose() {
-  // One write for all the keys, in this order; nothing to report when the
-  // file cannot be written: it keeps its old settings.
-  WriteSettings({
-      {"BOTONS", MenuVeureElsBotonsNumerics->isChecked() ? "SI" : "NO"},
-      {"LLEGIR", MenuLlegirResultatAmbElProgramaVocari->isChecked() ? "SI" : "NO"},
-      // Exactly one language is always ticked.
-      {"LLENGUA", MenuCastella->isChecked() && !MenuCatala->isChecked() ? "2" : "1"},
-      {"VEU", MenuLlegirEnVeuAlta->isChecked() ? "SI" : "NO"},
-  });
+  // One write for all the keys, in the order of their rows; nothing to report
+  // when the file cannot be written: it keeps its old settings.
+  std::vector<Setting> settings;
+  for (const SettingRow &row : SettingRows)
+    settings.push_back({row.key, (this->*row.marked)() ? row.markedValue : row.unmarkedValue});
+  WriteSettings(settings);
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
@@ -623,12 +642,12 @@ void TFormPrincipal::MenuLlegirEnVeuAltaClick() {
   // Turned on from the settings file at creation, the voice waits for the
   // first paint to get ready.
   if (VoiceOn() && paintedBefore_)
-    Voice().Prepare(CurrentLanguage() ? *CurrentLanguage() : Language::Catalan);
+    Voice().Prepare(VoiceLanguage());
 }
 
 void TFormPrincipal::PrepareVoiceAfterFirstPaint() {
   if (VoiceOn())
-    Voice().Prepare(CurrentLanguage() ? *CurrentLanguage() : Language::Catalan);
+    Voice().Prepare(VoiceLanguage());
 }
 
 void TFormPrincipal::ShowVoiceAvailability(bool available) {
@@ -638,9 +657,9 @@ void TFormPrincipal::ShowVoiceAvailability(bool available) {
 }
 
 void TFormPrincipal::ApplyVoiceHint() {
-  const QString hint = voiceAvailable_ || !CurrentLanguage()
-                           ? QString()
-                           : Text(*CurrentLanguage(), TextKey::VoiceMissingHint);
+  const std::optional<Language> language = CurrentLanguage();
+  const QString hint =
+      voiceAvailable_ || !language ? QString() : Text(*language, TextKey::VoiceMissingHint);
   MenuLlegirEnVeuAlta->setToolTip(hint);
   MenuLlegirEnVeuAlta->setStatusTip(hint);
 }
@@ -650,17 +669,23 @@ void TFormPrincipal::HandOff(const QString &text) {
     CopyTextToClipboard(text);
   // Spoken as the clipboard gets it: cut and decoded the same way.
   if (VoiceOn())
-    Voice().Say(HandOffText(text), CurrentLanguage() ? *CurrentLanguage() : Language::Catalan);
+    Voice().Say(HandOffText(text), VoiceLanguage());
 }
 
-const Language *TFormPrincipal::CurrentLanguage() const {
-  static constexpr Language catalan = Language::Catalan;
-  static constexpr Language spanish = Language::Spanish;
+std::optional<Language> TFormPrincipal::CurrentLanguage() const {
   if (MenuCatala->isChecked())
-    return &catalan;
+    return Language::Catalan;
   if (MenuCastella->isChecked())
-    return &spanish;
-  return nullptr;
+    return Language::Spanish;
+  return std::nullopt;
+}
+
+bool TFormPrincipal::SpanishChosen() const {
+  return CurrentLanguage() == Language::Spanish;
+}
+
+Language TFormPrincipal::VoiceLanguage() const {
+  return CurrentLanguage().value_or(Language::Catalan);
 }
 
 void TFormPrincipal::MenuCatalaClick() {
@@ -768,7 +793,21 @@ ExerciseMode TFormPrincipal::SelectedMode() const {
       return choice.mode;
   // The panel's buttons are exclusive and one starts selected, so this is
   // never reached.
-  return ExerciseMode::TM1X;
+  return DefaultExercise;
+}
+
+QRadioButton &TFormPrincipal::ChoiceOf(ExerciseMode mode) const {
+  for (const ExerciseChoice &choice : ExerciseChoices)
+    if (choice.mode == mode)
+      return *(this->*choice.member);
+  // Every mode has its row.
+  Q_UNREACHABLE();
+}
+
+void TFormPrincipal::StartDefaultExercise() {
+  for (const ExerciseChoice &choice : ExerciseChoices)
+    if (choice.mode == DefaultExercise)
+      (this->*choice.handler)();
 }
 
 void TFormPrincipal::UpdateExerciseTabStop() {
@@ -782,7 +821,8 @@ void TFormPrincipal::UpdateExerciseTabStop() {
 
 void TFormPrincipal::MakeQuestion() {
   LabelOperacio->setText(QuestionText(SelectedMode(), Random));
-  HandOff(SpokenQuestion(LabelOperacio->text(), CurrentLanguage()));
+  const std::optional<Language> language = CurrentLanguage();
+  HandOff(SpokenQuestion(LabelOperacio->text(), language ? &*language : nullptr));
   EditResultat->setFocus();
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ActivityLogFile.h"
 #include "Controls.h"
@@ -121,9 +122,15 @@ public:
   void MakeQuestion();
   // The exercise whose radio button is selected.
   ExerciseMode SelectedMode() const;
-  // The interface language, from the ticks of the language items; null when
+  // The radio button of an exercise.
+  QRadioButton &ChoiceOf(ExerciseMode mode) const;
+  // Begins the drill of the exercise selected at start, as its radio button's
+  // handler does.
+  void StartDefaultExercise();
+  // The interface language, from the ticks of the language items; none when
   // neither is ticked.
-  const Language *CurrentLanguage() const;
+  std::optional<Language> CurrentLanguage() const;
+  bool SpanishChosen() const;
   bool ReadingOn() const;
   bool VoiceOn() const;
   // What speaks when the voice is on: the desktop's speech service, made on
@@ -220,6 +227,9 @@ private:
   void ShowVoiceAvailability(bool available);
   void ApplyVoiceHint();
   void PrepareVoiceAfterFirstPaint();
+  // The language the voice speaks: the interface's, Catalan when none is
+  // ticked.
+  Language VoiceLanguage() const;
 
   int outerHeight_ = HeightWithKeypad;
   bool shownBefore_ = false;

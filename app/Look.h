@@ -34,5 +34,3 @@ void UseProgramLook();
 // application's). Without such a style sheet nothing is done.
 void KeepOwnLook(QLabel *label);
 
-// WCAG contrast ratio of two colours, from 1 to 21.
-double ContrastRatio(const QColor &a, const QColor &b);
