@@ -19,6 +19,7 @@
 #include "Controls.h"
 #include "Exercises.h"
 #include "Language.h"
+#include "MainWindowLayout.h"
 #include "Questions.h"
 #include "Voice.h"
 
@@ -113,9 +114,9 @@ public:
   std::function<bool(const QUrl &)> OpenFolderUrl;
 
   // Outer heights with the keypad hidden and shown, and the outer width.
-  static constexpr int HeightWithoutKeypad = 318;
-  static constexpr int HeightWithKeypad = 488;
-  static constexpr int OuterWidth = 800;
+  static constexpr int HeightWithoutKeypad = MainWindowLayout::HeightWithoutKeypad;
+  static constexpr int HeightWithKeypad = MainWindowLayout::HeightWithKeypad;
+  static constexpr int OuterWidth = MainWindowLayout::OuterWidth;
 
   // ---- Drill operations. ----
   void SelectExercise(const QString &title);

@@ -13,7 +13,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-
 namespace {
 
 // The layout's faces and the installed faces of the same widths: Liberation
