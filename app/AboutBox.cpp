@@ -2,7 +2,6 @@
 #include "AboutBox.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -15,6 +14,7 @@
 #include "AboutTexts.h"
 #include "Delay.h"
 #include "Look.h"
+#include "OpenAddress.h"
 #include "Pictures.h"
 #include "WebAddresses.h"
 #include "WindowFrame.h"
@@ -66,7 +66,7 @@ QString HostOf(const char *address) {
 
 void OpenWebAddress(const char *address) {
   // Nothing to report when no program takes the address.
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(address)));
+  OpenAddress(QUrl(QString::fromLatin1(address)));
 }
 
 // ---- The window. ----
@@ -124,11 +124,15 @@ void TAboutBox::CreateControls() {
   SetTextColour(ProductName, QColor(0, 128, 0));
   ProductName->setAlignment(Qt::AlignCenter);
   ProductName->setWordWrap(true);
+  // The hint names the maker while a click opens the author's address (see
+  // ProductNameClick): the program's own pairing, kept as it has always
+  // been, not a crossed wire.
   ProductName->setToolTip(QString::fromLatin1(MakerWebAddress));
   ProductName->setCursor(hand);
 
   const QFont smallBold = ProgramFont(QStringLiteral("Comic Sans MS"), 11, true);
-  Version = new TClickLabel(QStringLiteral("Versió 24 - 07/11/2012"), Panel1);
+  // The version number is the project's, given by the build.
+  Version = new TClickLabel(QStringLiteral("Versió " TAULES_VERSION " - 07/11/2012"), Panel1);
   Version->setObjectName(QStringLiteral("Version"));
   Version->setGeometry(105, 58, 136, 16);
   Version->setFont(smallBold);
@@ -408,6 +412,8 @@ void TAboutBox::CopyrightClick() {
 }
 
 void TAboutBox::ProductNameClick() {
+  // The author's address, although the hint shows the maker's: the program
+  // has always paired them so.
   OpenWebAddress(AuthorWebAddress);
 }
 

@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
@@ -28,6 +27,7 @@
 #include <QValidator>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "AboutBox.h"
@@ -36,6 +36,8 @@
 #include "Clipboard.h"
 #include "Languages.h"
 #include "Look.h"
+#include "MainWindowLayout.h"
+#include "OpenAddress.h"
 #include "ProgressTexts.h"
 #include "ProgressWindow.h"
 #include "SettingsFile.h"
@@ -104,58 +106,94 @@ public:
 
 using Handler = void (TFormPrincipal::*)();
 
-// The on-screen keypad, one row per key in the order the keys are made and
-// tabbed through. A key without a caption takes it from the language texts.
+namespace Layout = MainWindowLayout;
+
+// What the window keeps of each key of the layout: the member that holds it
+// and the handler of its click.
 struct KeypadKey {
-  const char *name;
-  const char *caption;
-  QRect geometry;
+  const Layout::Key &place;
   QPushButton *TFormPrincipal::*member;
   Handler handler;
 };
 
 // clang-format off
 constexpr KeypadKey KeypadKeys[] = {
-    {"Button0",        "0",     {160, 272,  83, 41}, &TFormPrincipal::Button0,        &TFormPrincipal::Button0Click},
-    {"Button1",        "1",     {264, 272,  89, 41}, &TFormPrincipal::Button1,        &TFormPrincipal::Button1Click},
-    {"Button2",        "2",     {376, 272,  89, 41}, &TFormPrincipal::Button2,        &TFormPrincipal::Button2Click},
-    {"Button4",        "4",     {600, 272,  89, 41}, &TFormPrincipal::Button4,        &TFormPrincipal::Button4Click},
-    {"Button5",        "5",     {160, 328,  81, 41}, &TFormPrincipal::Button5,        &TFormPrincipal::Button5Click},
-    {"Button6",        "6",     {264, 328,  89, 41}, &TFormPrincipal::Button6,        &TFormPrincipal::Button6Click},
-    {"Button7",        "7",     {376, 328,  89, 41}, &TFormPrincipal::Button7,        &TFormPrincipal::Button7Click},
-    {"Button8",        "8",     {488, 328,  89, 41}, &TFormPrincipal::Button8,        &TFormPrincipal::Button8Click},
-    {"Button9",        "9",     {600, 328,  89, 41}, &TFormPrincipal::Button9,        &TFormPrincipal::Button9Click},
-    {"Button3",        "3",     {488, 272,  89, 41}, &TFormPrincipal::Button3,        &TFormPrincipal::Button3Click},
-    {"ButtonEsborrar", nullptr, {160, 384, 161, 41}, &TFormPrincipal::ButtonEsborrar, &TFormPrincipal::ButtonEsborrarClick},
-    // Made after the exercise panel and "Nou", ahead of "D'acord".
-    {"ButtonMenys",    "-",     { 48, 272,  89, 41}, &TFormPrincipal::ButtonMenys,    &TFormPrincipal::ButtonMenysClick},
+    {Layout::KeyNamed("Button0"),        &TFormPrincipal::Button0,        &TFormPrincipal::Button0Click},
+    {Layout::KeyNamed("Button1"),        &TFormPrincipal::Button1,        &TFormPrincipal::Button1Click},
+    {Layout::KeyNamed("Button2"),        &TFormPrincipal::Button2,        &TFormPrincipal::Button2Click},
+    {Layout::KeyNamed("Button4"),        &TFormPrincipal::Button4,        &TFormPrincipal::Button4Click},
+    {Layout::KeyNamed("Button5"),        &TFormPrincipal::Button5,        &TFormPrincipal::Button5Click},
+    {Layout::KeyNamed("Button6"),        &TFormPrincipal::Button6,        &TFormPrincipal::Button6Click},
+    {Layout::KeyNamed("Button7"),        &TFormPrincipal::Button7,        &TFormPrincipal::Button7Click},
+    {Layout::KeyNamed("Button8"),        &TFormPrincipal::Button8,        &TFormPrincipal::Button8Click},
+    {Layout::KeyNamed("Button9"),        &TFormPrincipal::Button9,        &TFormPrincipal::Button9Click},
+    {Layout::KeyNamed("Button3"),        &TFormPrincipal::Button3,        &TFormPrincipal::Button3Click},
+    {Layout::KeyNamed("ButtonEsborrar"), &TFormPrincipal::ButtonEsborrar, &TFormPrincipal::ButtonEsborrarClick},
+    {Layout::KeyNamed("ButtonMenys"),    &TFormPrincipal::ButtonMenys,    &TFormPrincipal::ButtonMenysClick},
 };
 // clang-format on
-// The keys made before the exercise panel: all but the minus key.
-constexpr std::size_t KeysBeforePanel = std::size(KeypadKeys) - 1;
+constexpr std::size_t KeysBeforePanel = Layout::KeysBeforePanel;
 
-// The exercise choices, one row per radio button in the order they are made
-// and tabbed through. The object name is "RadioButton" and the mode's name.
+// The same for each exercise choice.
 struct ExerciseChoice {
-  ExerciseMode mode;
-  QRect geometry;
+  const Layout::Choice &place;
   QRadioButton *TFormPrincipal::*member;
   Handler handler;
-  TextKey caption;
 };
 
 // clang-format off
 constexpr ExerciseChoice ExerciseChoices[] = {
-    {ExerciseMode::TS1X,   {8,   8, 177, 17},  &TFormPrincipal::RadioButtonTS1X,   &TFormPrincipal::RadioButtonTS1XClick,   TextKey::RadioButtonTS1X},
-    {ExerciseMode::TM1X,   {8,  56, 177, 17},  &TFormPrincipal::RadioButtonTM1X,   &TFormPrincipal::RadioButtonTM1XClick,   TextKey::RadioButtonTM1X},
-    {ExerciseMode::SE1X,   {8, 104, 193, 17},  &TFormPrincipal::RadioButtonSE1X,   &TFormPrincipal::RadioButtonSE1XClick,   TextKey::RadioButtonSE1X},
-    {ExerciseMode::ME1X,   {8, 128, 185, 17},  &TFormPrincipal::RadioButtonME1X,   &TFormPrincipal::RadioButtonME1XClick,   TextKey::RadioButtonME1X},
-    {ExerciseMode::SE2X,   {8, 200, 193, 17},  &TFormPrincipal::RadioButtonSE2X,   &TFormPrincipal::RadioButtonSE2XClick,   TextKey::RadioButtonSE2X},
-    {ExerciseMode::ME2X,   {8, 224, 185, 17},  &TFormPrincipal::RadioButtonME2X,   &TFormPrincipal::RadioButtonME2XClick,   TextKey::RadioButtonME2X},
-    {ExerciseMode::S3E1X,  {8, 152, 193, 17},  &TFormPrincipal::RadioButtonS3E1X,  &TFormPrincipal::RadioButtonS3E1XClick,  TextKey::RadioButtonS3E1X},
-    {ExerciseMode::M3E1X,  {8, 176, 185, 17},  &TFormPrincipal::RadioButtonM3E1X,  &TFormPrincipal::RadioButtonM3E1XClick,  TextKey::RadioButtonM3E1X},
-    {ExerciseMode::TD1X,   {8,  80, 137, 17},  &TFormPrincipal::RadioButtonTD1X,   &TFormPrincipal::RadioButtonTD1XClick,   TextKey::RadioButtonTD1X},
-    {ExerciseMode::TR1X,   {8,  32, 145, 17},  &TFormPrincipal::RadioButtonTR1X,   &TFormPrincipal::RadioButtonTR1XClick,   TextKey::RadioButtonTR1X},
+    {Layout::ChoiceOf(ExerciseMode::TS1X),  &TFormPrincipal::RadioButtonTS1X,  &TFormPrincipal::RadioButtonTS1XClick},
+    {Layout::ChoiceOf(ExerciseMode::TM1X),  &TFormPrincipal::RadioButtonTM1X,  &TFormPrincipal::RadioButtonTM1XClick},
+    {Layout::ChoiceOf(ExerciseMode::SE1X),  &TFormPrincipal::RadioButtonSE1X,  &TFormPrincipal::RadioButtonSE1XClick},
+    {Layout::ChoiceOf(ExerciseMode::ME1X),  &TFormPrincipal::RadioButtonME1X,  &TFormPrincipal::RadioButtonME1XClick},
+    {Layout::ChoiceOf(ExerciseMode::SE2X),  &TFormPrincipal::RadioButtonSE2X,  &TFormPrincipal::RadioButtonSE2XClick},
+    {Layout::ChoiceOf(ExerciseMode::ME2X),  &TFormPrincipal::RadioButtonME2X,  &TFormPrincipal::RadioButtonME2XClick},
+    {Layout::ChoiceOf(ExerciseMode::S3E1X), &TFormPrincipal::RadioButtonS3E1X, &TFormPrincipal::RadioButtonS3E1XClick},
+    {Layout::ChoiceOf(ExerciseMode::M3E1X), &TFormPrincipal::RadioButtonM3E1X, &TFormPrincipal::RadioButtonM3E1XClick},
+    {Layout::ChoiceOf(ExerciseMode::TD1X),  &TFormPrincipal::RadioButtonTD1X,  &TFormPrincipal::RadioButtonTD1XClick},
+    {Layout::ChoiceOf(ExerciseMode::TR1X),  &TFormPrincipal::RadioButtonTR1X,  &TFormPrincipal::RadioButtonTR1XClick},
+};
+// clang-format on
+
+// The rows above keep the layout's order, the order the window makes its
+// controls in.
+constexpr bool RowForRow() {
+  if (std::size(KeypadKeys) != std::size(Layout::KeypadKeys) ||
+      std::size(ExerciseChoices) != std::size(Layout::ExerciseChoices))
+    return false;
+  for (std::size_t i = 0; i < std::size(KeypadKeys); ++i)
+    if (&KeypadKeys[i].place != &Layout::KeypadKeys[i])
+      return false;
+  for (std::size_t i = 0; i < std::size(ExerciseChoices); ++i)
+    if (&ExerciseChoices[i].place != &Layout::ExerciseChoices[i])
+      return false;
+  return true;
+}
+static_assert(RowForRow());
+
+// The settings file's keys, one row per key in the order they are read at
+// start and written at close. Each keeps one choice of the menu: markedValue
+// while the choice is made, unmarkedValue otherwise; a missing key reads as
+// defaultValue. At start a key holding markedValue runs mark, any other value
+// runs unmark, when there is one (mark alone toggles an item that starts
+// unticked).
+struct SettingRow {
+  const char *key;
+  const char *defaultValue;
+  const char *markedValue;
+  const char *unmarkedValue;
+  bool (TFormPrincipal::*marked)() const;
+  Handler mark;
+  Handler unmark;
+};
+
+// clang-format off
+constexpr SettingRow SettingRows[] = {
+    {"BOTONS",  "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr},
+    {"LLEGIR",  "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr},
+    {"LLENGUA", "1",  "2",  "1",  &TFormPrincipal::SpanishChosen, &TFormPrincipal::MenuCastellaClick,                          &TFormPrincipal::MenuCatalaClick},
+    {"VEU",     "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr},
 };
 // clang-format on
 
@@ -163,7 +201,7 @@ constexpr ExerciseChoice ExerciseChoices[] = {
 
 TFormPrincipal::TFormPrincipal(QWidget *parent)
     : QMainWindow(parent), LogFile(ActivityLogFolder(), QDateTime::currentDateTime()),
-      OpenFolderUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }) {
+      OpenFolderUrl(&OpenAddress) {
   setObjectName(QStringLiteral("FormPrincipal"));
   // The window itself was made with the desktop's palette, before the
   // program's own became the application's.
@@ -203,20 +241,21 @@ void TFormPrincipal::CreateControls() {
   Panel2->setObjectName(QStringLiteral("Panel2"));
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel2->installEventFilter(this);
-  Panel2->setGeometry(0, 0, 784, 430);
+  Panel2->setGeometry(Layout::Panel2.geometry);
 
-  LabelPreguntes =
-      MakeLabel(Panel2, "LabelPreguntes", QRect(232, 8, 135, 29), ProgramFont(WindowFace, 24));
-  LabelCorrectes =
-      MakeLabel(Panel2, "LabelCorrectes", QRect(520, 8, 136, 29), ProgramFont(WindowFace, 24));
-  LabelOperacio = MakeLabel(Panel2, "LabelOperacio", QRect(264, 72, 9, 37), digitFont);
+  LabelPreguntes = MakeLabel(Panel2, Layout::LabelPreguntes.name, Layout::LabelPreguntes.geometry,
+                             ProgramFont(WindowFace, 24));
+  LabelCorrectes = MakeLabel(Panel2, Layout::LabelCorrectes.name, Layout::LabelCorrectes.geometry,
+                             ProgramFont(WindowFace, 24));
+  LabelOperacio =
+      MakeLabel(Panel2, Layout::LabelOperacio.name, Layout::LabelOperacio.geometry, digitFont);
   QPalette blue = LabelOperacio->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
   LabelOperacio->setPalette(blue);
 
   MemoCarpeta = new QPlainTextEdit(ClientArea);
   MemoCarpeta->setObjectName(QStringLiteral("MemoCarpeta"));
-  MemoCarpeta->setGeometry(416, 72, 369, 225);
+  MemoCarpeta->setGeometry(Layout::MemoCarpeta.geometry);
   MemoCarpeta->setLineWrapMode(QPlainTextEdit::NoWrap);
   // Only ever appended to by the program: an undo history would just grow
   // with every line of a long session.
@@ -225,7 +264,7 @@ void TFormPrincipal::CreateControls() {
 
   EditResultat = new QLineEdit(ClientArea);
   EditResultat->setObjectName(QStringLiteral("EditResultat"));
-  EditResultat->setGeometry(264, 128, 145, 45);
+  EditResultat->setGeometry(Layout::EditResultat.geometry);
   EditResultat->setFont(digitFont);
   // An answer of any length: Qt's default would silently cut it at 32767.
   EditResultat->setMaxLength(std::numeric_limits<int>::max());
@@ -233,9 +272,10 @@ void TFormPrincipal::CreateControls() {
   EditResultat->setValidator(new OneLineValidator(EditResultat));
 
   const auto makeKey = [&](const KeypadKey &key) {
-    const bool digit = key.caption != nullptr;
-    this->*key.member = MakeButton(ClientArea, key.name, QString::fromLatin1(key.caption),
-                                   key.geometry, digit ? digitFont : captionFont);
+    const bool digit = key.place.caption != nullptr;
+    this->*key.member =
+        MakeButton(ClientArea, key.place.name, QString::fromLatin1(key.place.caption),
+                   key.place.geometry, digit ? digitFont : captionFont);
   };
   for (std::size_t i = 0; i < KeysBeforePanel; ++i)
     makeKey(KeypadKeys[i]);
@@ -248,19 +288,20 @@ void TFormPrincipal::CreateControls() {
   Panel1 = new QFrame(ClientArea);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setGeometry(8, 8, 209, 249);
+  Panel1->setGeometry(Layout::Panel1.geometry);
 
   for (const ExerciseChoice &choice : ExerciseChoices)
     this->*choice.member = MakeRadio(
-        Panel1, QStringLiteral("RadioButton") + QLatin1String(ExerciseOf(choice.mode).name),
-        choice.geometry);
-  RadioButtonTM1X->setChecked(true);
+        Panel1, QStringLiteral("RadioButton") + QLatin1String(ExerciseOf(choice.place.mode).name),
+        choice.place.geometry);
+  ChoiceOf(DefaultExercise).setChecked(true);
   UpdateExerciseTabStop();
 
-  ButtonNou = MakeButton(ClientArea, "ButtonNou", QString(), {448, 192, 193, 41}, captionFont);
+  ButtonNou = MakeButton(ClientArea, Layout::ButtonNou.name, QString(), Layout::ButtonNou.geometry,
+                         captionFont);
   makeKey(KeypadKeys[KeysBeforePanel]);
-  BitBtnDAcord =
-      MakeButton(ClientArea, "BitBtnDAcord", QString(), {264, 192, 145, 41}, captionFont);
+  BitBtnDAcord = MakeButton(ClientArea, Layout::BitBtnDAcord.name, QString(),
+                            Layout::BitBtnDAcord.geometry, captionFont);
   BitBtnDAcord->setIcon(OkGlyph(CheckMark));
   BitBtnDAcord->setIconSize(QSize(20, 20));
   BitBtnDAcord->setDefault(true);
@@ -269,7 +310,7 @@ void TFormPrincipal::CreateControls() {
   // the keypad; shown only while the log cannot reach its file.
   LabelAvisRegistre = new QLabel(Panel2);
   LabelAvisRegistre->setObjectName(QStringLiteral("LabelAvisRegistre"));
-  LabelAvisRegistre->setGeometry(232, 240, 545, 28);
+  LabelAvisRegistre->setGeometry(Layout::LabelAvisRegistre.geometry);
   LabelAvisRegistre->setWordWrap(true);
   LabelAvisRegistre->setTextFormat(Qt::PlainText);
   QPalette red = LabelAvisRegistre->palette();
@@ -403,28 +444,21 @@ void TFormPrincipal::FormCreate() {
   EditResultat->clear();
   // The keypad is laid out shown; this first toggle hides it.
   MenuVeureElsBotonsNumericsClick();
-  if (ReadSetting("BOTONS", "NO") == "SI")
-    MenuVeureElsBotonsNumericsClick();
-  if (ReadSetting("LLEGIR", "NO") == "SI")
-    MenuLlegirResultatAmbElProgramaVocariClick();
-  if (ReadSetting("LLENGUA", "1") == "2")
-    MenuCastellaClick();
-  else
-    MenuCatalaClick();
-  if (ReadSetting("VEU", "NO") == "SI")
-    MenuLlegirEnVeuAltaClick();
+  for (const SettingRow &row : SettingRows) {
+    if (ReadSetting(row.key, row.defaultValue) == row.markedValue)
+      (this->*row.mark)();
+    else if (row.unmark)
+      (this->*row.unmark)();
+  }
 }
 
 void TFormPrincipal::FormClose() {
-  // One write for all the keys, in this order; nothing to report when the
-  // file cannot be written: it keeps its old settings.
-  WriteSettings({
-      {"BOTONS", MenuVeureElsBotonsNumerics->isChecked() ? "SI" : "NO"},
-      {"LLEGIR", MenuLlegirResultatAmbElProgramaVocari->isChecked() ? "SI" : "NO"},
-      // Exactly one language is always ticked.
-      {"LLENGUA", MenuCastella->isChecked() && !MenuCatala->isChecked() ? "2" : "1"},
-      {"VEU", MenuLlegirEnVeuAlta->isChecked() ? "SI" : "NO"},
-  });
+  // One write for all the keys, in the order of their rows; nothing to report
+  // when the file cannot be written: it keeps its old settings.
+  std::vector<Setting> settings;
+  for (const SettingRow &row : SettingRows)
+    settings.push_back({row.key, (this->*row.marked)() ? row.markedValue : row.unmarkedValue});
+  WriteSettings(settings);
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
@@ -628,12 +662,12 @@ void TFormPrincipal::MenuLlegirEnVeuAltaClick() {
   // Turned on from the settings file at creation, the voice waits for the
   // first paint to get ready.
   if (VoiceOn() && paintedBefore_)
-    Voice().Prepare(CurrentLanguage() ? *CurrentLanguage() : Language::Catalan);
+    Voice().Prepare(VoiceLanguage());
 }
 
 void TFormPrincipal::PrepareVoiceAfterFirstPaint() {
   if (VoiceOn())
-    Voice().Prepare(CurrentLanguage() ? *CurrentLanguage() : Language::Catalan);
+    Voice().Prepare(VoiceLanguage());
 }
 
 void TFormPrincipal::ShowVoiceAvailability(bool available) {
@@ -643,9 +677,9 @@ void TFormPrincipal::ShowVoiceAvailability(bool available) {
 }
 
 void TFormPrincipal::ApplyVoiceHint() {
-  const QString hint = voiceAvailable_ || !CurrentLanguage()
-                           ? QString()
-                           : Text(*CurrentLanguage(), TextKey::VoiceMissingHint);
+  const std::optional<Language> language = CurrentLanguage();
+  const QString hint =
+      voiceAvailable_ || !language ? QString() : Text(*language, TextKey::VoiceMissingHint);
   MenuLlegirEnVeuAlta->setToolTip(hint);
   MenuLlegirEnVeuAlta->setStatusTip(hint);
 }
@@ -655,17 +689,23 @@ void TFormPrincipal::HandOff(const QString &text) {
     CopyTextToClipboard(text);
   // Spoken as the clipboard gets it: cut and decoded the same way.
   if (VoiceOn())
-    Voice().Say(HandOffText(text), CurrentLanguage() ? *CurrentLanguage() : Language::Catalan);
+    Voice().Say(HandOffText(text), VoiceLanguage());
 }
 
-const Language *TFormPrincipal::CurrentLanguage() const {
-  static constexpr Language catalan = Language::Catalan;
-  static constexpr Language spanish = Language::Spanish;
+std::optional<Language> TFormPrincipal::CurrentLanguage() const {
   if (MenuCatala->isChecked())
-    return &catalan;
+    return Language::Catalan;
   if (MenuCastella->isChecked())
-    return &spanish;
-  return nullptr;
+    return Language::Spanish;
+  return std::nullopt;
+}
+
+bool TFormPrincipal::SpanishChosen() const {
+  return CurrentLanguage() == Language::Spanish;
+}
+
+Language TFormPrincipal::VoiceLanguage() const {
+  return CurrentLanguage().value_or(Language::Catalan);
 }
 
 void TFormPrincipal::MenuCatalaClick() {
@@ -703,7 +743,7 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   ButtonNou->setText(text(TextKey::ButtonNou));
 
   for (const ExerciseChoice &choice : ExerciseChoices)
-    (this->*choice.member)->setText(text(choice.caption));
+    (this->*choice.member)->setText(text(choice.place.caption));
 
   QuestionsPrefix = text(TextKey::QuestionsPrefix);
   CorrectPrefix = text(TextKey::CorrectPrefix);
@@ -783,10 +823,24 @@ QStringList TFormPrincipal::LogLines() const {
 ExerciseMode TFormPrincipal::SelectedMode() const {
   for (const ExerciseChoice &choice : ExerciseChoices)
     if ((this->*choice.member)->isChecked())
-      return choice.mode;
+      return choice.place.mode;
   // The panel's buttons are exclusive and one starts selected, so this is
   // never reached.
-  return ExerciseMode::TM1X;
+  return DefaultExercise;
+}
+
+QRadioButton &TFormPrincipal::ChoiceOf(ExerciseMode mode) const {
+  for (const ExerciseChoice &choice : ExerciseChoices)
+    if (choice.place.mode == mode)
+      return *(this->*choice.member);
+  // Every mode has its row.
+  Q_UNREACHABLE();
+}
+
+void TFormPrincipal::StartDefaultExercise() {
+  for (const ExerciseChoice &choice : ExerciseChoices)
+    if (choice.place.mode == DefaultExercise)
+      (this->*choice.handler)();
 }
 
 void TFormPrincipal::UpdateExerciseTabStop() {
@@ -800,7 +854,8 @@ void TFormPrincipal::UpdateExerciseTabStop() {
 
 void TFormPrincipal::MakeQuestion() {
   LabelOperacio->setText(QuestionText(SelectedMode(), Random));
-  HandOff(SpokenQuestion(LabelOperacio->text(), CurrentLanguage()));
+  const std::optional<Language> language = CurrentLanguage();
+  HandOff(SpokenQuestion(LabelOperacio->text(), language ? &*language : nullptr));
   EditResultat->setFocus();
 }
 

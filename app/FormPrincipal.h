@@ -14,11 +14,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ActivityLogFile.h"
 #include "Controls.h"
 #include "Exercises.h"
 #include "Language.h"
+#include "MainWindowLayout.h"
 #include "Questions.h"
 #include "Voice.h"
 
@@ -115,18 +117,24 @@ public:
   std::function<bool(const QUrl &)> OpenFolderUrl;
 
   // Outer heights with the keypad hidden and shown, and the outer width.
-  static constexpr int HeightWithoutKeypad = 318;
-  static constexpr int HeightWithKeypad = 488;
-  static constexpr int OuterWidth = 800;
+  static constexpr int HeightWithoutKeypad = MainWindowLayout::HeightWithoutKeypad;
+  static constexpr int HeightWithKeypad = MainWindowLayout::HeightWithKeypad;
+  static constexpr int OuterWidth = MainWindowLayout::OuterWidth;
 
   // ---- Drill operations. ----
   void SelectExercise(const QString &title);
   void MakeQuestion();
   // The exercise whose radio button is selected.
   ExerciseMode SelectedMode() const;
-  // The interface language, from the ticks of the language items; null when
+  // The radio button of an exercise.
+  QRadioButton &ChoiceOf(ExerciseMode mode) const;
+  // Begins the drill of the exercise selected at start, as its radio button's
+  // handler does.
+  void StartDefaultExercise();
+  // The interface language, from the ticks of the language items; none when
   // neither is ticked.
-  const Language *CurrentLanguage() const;
+  std::optional<Language> CurrentLanguage() const;
+  bool SpanishChosen() const;
   bool ReadingOn() const;
   bool VoiceOn() const;
   // What speaks when the voice is on: the desktop's speech service, made on
@@ -224,6 +232,9 @@ private:
   void ShowVoiceAvailability(bool available);
   void ApplyVoiceHint();
   void PrepareVoiceAfterFirstPaint();
+  // The language the voice speaks: the interface's, Catalan when none is
+  // ticked.
+  Language VoiceLanguage() const;
 
   int outerHeight_ = HeightWithKeypad;
   bool shownBefore_ = false;

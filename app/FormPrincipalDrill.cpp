@@ -99,7 +99,8 @@ void TFormPrincipal::ButtonNouClick() {
       LabelOperacio->text() + QStringLiteral(" = ") + ExpectedAnswer(LabelOperacio->text());
   LabelOperacio->setText(solution);
   EditResultat->clear();
-  HandOff(SpokenSolution(solution, CurrentLanguage()));
+  const std::optional<Language> language = CurrentLanguage();
+  HandOff(SpokenSolution(solution, language ? &*language : nullptr));
   Delay(SolutionDelay);
   MakeQuestion();
   ++QuestionCount;

@@ -3,102 +3,94 @@
 
 #include "WebAddresses.h"
 
-#include <algorithm>
-#include <array>
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
 constexpr std::size_t KeyCount = static_cast<std::size_t>(TextKey::Count);
-using Table = std::array<const char *, KeyCount>;
+// One row per text: its key, then the text in each language.
+struct TextRow {
+  TextKey key;
+  const char *catalan;
+  const char *spanish;
+};
 
 // UTF-8 here; every letter is one of Windows-1252.
-constexpr Table Catalan{
-    "Projecte Taulescorvil: taules i càlcul mental",
-    "Sortir",
-    "Opcions",
-    "Llengua",
-    "Veure els botons numèrics",
-    "Llegir resultat amb el programa \"Vocari\". Cal activar: \"Quan es copia un text a la "
-    "carpeta el llegeix directament\"",
-    "Llegir en veu alta",
-    "Per llegir en veu alta cal instal·lar speech-dispatcher, speech-dispatcher-espeak-ng i "
-    "qt6-speech-speechd-plugin",
-    "Iniciar de nou",
-    "Copiar a la carpeta el que s'ha fet",
-    "Parlant de...",
-    "Obrir la carpeta dels registres",
-    "Esborrar",
-    "D'acord",
-    "Nova pregunta",
-    "Taules de sumar. 1 xifra",
-    "Taules de restar. 1 xifra",
-    "Taules de multiplicar. 1 xifra",
-    "Taules de dividir. 1 xifra",
-    "Sumar o restar dos enters. 1 xifra",
-    "Multiplicar dos enters. 1 xifra",
-    "Sumar o restar tres enters. 1 xifra",
-    "Multiplicar tres enters. 1 xifra",
-    "Sumar o restar enters. 2 xifres",
-    "Multiplicar enters. 2 xifres",
-    "Preguntes",
-    "Correctes",
-    "Molt bé",
-    "No és correcte",
-    "Resposta",
-    "Esborrar la resposta",
-    "Exercicis",
-    "No es pot desar el registre al disc. Es tornarà a provar amb la línia següent.",
+constexpr TextRow Texts[] = {
+    {TextKey::WindowTitle, "Projecte Taulescorvil: taules i càlcul mental",
+     "Projecte Taulescorvil: tablas y cálculo mental"},
+    {TextKey::MenuSortir, "Sortir", "Salir"},
+    {TextKey::MenuOpcions, "Opcions", "Opciones"},
+    {TextKey::MenuLlengua, "Llengua", "Lenguaje"},
+    {TextKey::MenuVeureElsBotonsNumerics, "Veure els botons numèrics", "Ver los botones numéricos"},
+    {TextKey::MenuLlegirResultatAmbElProgramaVocari,
+     "Llegir resultat amb el programa \"Vocari\". Cal activar: \"Quan es copia un text a la "
+     "carpeta el llegeix directament\"",
+     "Leer el resultado con el programa \"Vocari\". Se ha de activar: \"Cuando se copia un texto "
+     "en el portapapeles se lee directamente\""},
+    {TextKey::MenuLlegirEnVeuAlta, "Llegir en veu alta", "Leer en voz alta"},
+    {TextKey::VoiceMissingHint,
+     "Per llegir en veu alta cal instal·lar speech-dispatcher, speech-dispatcher-espeak-ng i "
+     "qt6-speech-speechd-plugin",
+     "Para leer en voz alta hay que instalar speech-dispatcher, speech-dispatcher-espeak-ng y "
+     "qt6-speech-speechd-plugin"},
+    {TextKey::MenuIniciarDeNou, "Iniciar de nou", "Iniciar de nuevo"},
+    {TextKey::MenuCopiarALaCarpeta, "Copiar a la carpeta el que s'ha fet",
+     "Copiar en el portapapeles lo que se ha hecho"},
+    {TextKey::MenuParlantDe, "Parlant de...", "Acerca de..."},
+    {TextKey::MenuObrirLaCarpetaDelsRegistres, "Obrir la carpeta dels registres",
+     "Abrir la carpeta de los registros"},
+    {TextKey::ButtonEsborrar, "Esborrar", "Borrar"},
+    {TextKey::BitBtnDAcord, "D'acord", "Aceptar"},
+    {TextKey::ButtonNou, "Nova pregunta", "Nueva pregunta"},
+    {TextKey::RadioButtonTS1X, "Taules de sumar. 1 xifra", "Tablas de sumar. 1 cifra"},
+    {TextKey::RadioButtonTR1X, "Taules de restar. 1 xifra", "Tablas de restar. 1 cifra"},
+    {TextKey::RadioButtonTM1X, "Taules de multiplicar. 1 xifra", "Tablas de multiplicar. 1 cifra"},
+    {TextKey::RadioButtonTD1X, "Taules de dividir. 1 xifra", "Tablas de dividir. 1 cifra"},
+    {TextKey::RadioButtonSE1X, "Sumar o restar dos enters. 1 xifra",
+     "Sumar o restar dos enteros. 1 cifra"},
+    {TextKey::RadioButtonME1X, "Multiplicar dos enters. 1 xifra",
+     "Multiplicar dos enteros. 1 cifra"},
+    {TextKey::RadioButtonS3E1X, "Sumar o restar tres enters. 1 xifra",
+     "Sumar o restar tres enteros. 1 cifra"},
+    {TextKey::RadioButtonM3E1X, "Multiplicar tres enters. 1 xifra",
+     "Multiplicar tres enteros. 1 cifra"},
+    {TextKey::RadioButtonSE2X, "Sumar o restar enters. 2 xifres",
+     "Sumar o restar enteros. 2 cifras"},
+    {TextKey::RadioButtonME2X, "Multiplicar enters. 2 xifres", "Multiplicar enteros. 2 cifras"},
+    {TextKey::QuestionsPrefix, "Preguntes", "Preguntas"},
+    {TextKey::CorrectPrefix, "Correctes", "Correctas"},
+    // "bién" with its accent is the program's own text, kept as it has always
+    // been shown; not a slip to correct.
+    {TextKey::RightAnswerText, "Molt bé", "Muy bién"},
+    {TextKey::WrongAnswerText, "No és correcte", "No es correcta"},
+    {TextKey::AnswerFieldName, "Resposta", "Respuesta"},
+    {TextKey::ClearKeyName, "Esborrar la resposta", "Borrar la respuesta"},
+    {TextKey::ExercisesGroupName, "Exercicis", "Ejercicios"},
+    {TextKey::LabelAvisRegistre,
+     "No es pot desar el registre al disc. Es tornarà a provar amb la línia següent.",
+     "No se puede guardar el registro en el disco. Se volverá a probar con la línea siguiente."},
 };
 
-constexpr Table Spanish{
-    "Projecte Taulescorvil: tablas y cálculo mental",
-    "Salir",
-    "Opciones",
-    "Lenguaje",
-    "Ver los botones numéricos",
-    "Leer el resultado con el programa \"Vocari\". Se ha de activar: \"Cuando se copia un texto "
-    "en el portapapeles se lee directamente\"",
-    "Leer en voz alta",
-    "Para leer en voz alta hay que instalar speech-dispatcher, speech-dispatcher-espeak-ng y "
-    "qt6-speech-speechd-plugin",
-    "Iniciar de nuevo",
-    "Copiar en el portapapeles lo que se ha hecho",
-    "Acerca de...",
-    "Abrir la carpeta de los registros",
-    "Borrar",
-    "Aceptar",
-    "Nueva pregunta",
-    "Tablas de sumar. 1 cifra",
-    "Tablas de restar. 1 cifra",
-    "Tablas de multiplicar. 1 cifra",
-    "Tablas de dividir. 1 cifra",
-    "Sumar o restar dos enteros. 1 cifra",
-    "Multiplicar dos enteros. 1 cifra",
-    "Sumar o restar tres enteros. 1 cifra",
-    "Multiplicar tres enteros. 1 cifra",
-    "Sumar o restar enteros. 2 cifras",
-    "Multiplicar enteros. 2 cifras",
-    "Preguntas",
-    "Correctas",
-    "Muy bién",
-    "No es correcta",
-    "Respuesta",
-    "Borrar la respuesta",
-    "Ejercicios",
-    "No se puede guardar el registro en el disco. Se volverá a probar con la línea siguiente.",
-};
-
-// A text left out of a table would leave a hole at the end of it.
-constexpr bool Complete(const Table &table) {
-  return std::ranges::none_of(table, [](const char *text) { return text == nullptr; });
+// Every key has its row, at the key's own place, with both languages: a text
+// left out, or two rows swapped, stops the build.
+constexpr bool Complete() {
+  if (std::size(Texts) != KeyCount)
+    return false;
+  for (std::size_t i = 0; i < std::size(Texts); ++i)
+    if (static_cast<std::size_t>(Texts[i].key) != i || Texts[i].catalan == nullptr ||
+        Texts[i].spanish == nullptr)
+      return false;
+  return true;
 }
-static_assert(Complete(Catalan) && Complete(Spanish));
+static_assert(Complete());
 
 } // namespace
 
 QString Text(Language language, TextKey key) {
-  const Table &table = language == Language::Spanish ? Spanish : Catalan;
-  QString text = QString::fromUtf8(table[static_cast<std::size_t>(key)]);
+  const TextRow &row = Texts[static_cast<std::size_t>(key)];
+  QString text = QString::fromUtf8(language == Language::Spanish ? row.spanish : row.catalan);
   // Both titles end with the author's address.
   if (key == TextKey::WindowTitle)
     text += QStringLiteral(" - ") + QString::fromUtf8(AuthorWebAddress);

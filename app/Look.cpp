@@ -13,9 +13,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 // The layout's faces and the installed faces of the same widths: Liberation
@@ -193,16 +190,4 @@ void KeepOwnLook(QLabel *label) {
           .arg(font.pixelSize())
           .arg(font.bold() ? 700 : 400)
           .arg(label->palette().color(QPalette::WindowText).name()));
-}
-
-double ContrastRatio(const QColor &a, const QColor &b) {
-  const auto luminance = [](const QColor &c) {
-    const auto channel = [](double v) {
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

@@ -33,6 +33,3 @@ void UseProgramLook();
 // a style sheet the user gives the application (its own rules outrank the
 // application's). Without such a style sheet nothing is done.
 void KeepOwnLook(QLabel *label);
-
-// WCAG contrast ratio of two colours, from 1 to 21.
-double ContrastRatio(const QColor &a, const QColor &b);

@@ -361,8 +361,3 @@ bool WriteProfileStrings(const QString &userPath, const QByteArray &section,
   const bool haveOld = exists && ::stat(QFile::encodeName(path).constData(), &oldStat) == 0;
   return ReplaceFile(path, updated, haveOld ? &oldStat : nullptr);
 }
-
-bool WriteProfileString(const QString &path, const QByteArray &section, const QByteArray &key,
-                        const QByteArray &value) {
-  return WriteProfileStrings(path, section, {{key, value}});
-}

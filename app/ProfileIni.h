@@ -50,10 +50,6 @@ struct ProfileEntry {
 bool WriteProfileStrings(const QString &path, const QByteArray &section,
                          const QList<ProfileEntry> &entries);
 
-// The same for a single key.
-bool WriteProfileString(const QString &path, const QByteArray &section, const QByteArray &key,
-                        const QByteArray &value);
-
 // How long a writer waits for another one's lock before it gives up.
 inline constexpr int ProfileLockTimeoutMs = 5000;
 

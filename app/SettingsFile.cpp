@@ -21,13 +21,9 @@ QByteArray ReadSetting(const char *key, const char *defaultValue) {
                           SettingsReadBuffer);
 }
 
-bool WriteSettings(std::initializer_list<Setting> settings) {
+bool WriteSettings(const std::vector<Setting> &settings) {
   QList<ProfileEntry> entries;
   for (const Setting &setting : settings)
     entries.append({QByteArray(setting.key), QByteArray(setting.value)});
   return WriteProfileStrings(SettingsFilePath(), SettingsSection, entries);
-}
-
-bool WriteSetting(const char *key, const char *value) {
-  return WriteSettings({{key, value}});
 }

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <initializer_list>
+#include <vector>
 
 // Where the settings file lives: one per user, in the user's configuration
 // folder ($XDG_CONFIG_HOME, by default ~/.config).
@@ -24,7 +24,4 @@ struct Setting {
 // Stores every setting in one write of the file, which no other program
 // writing it at the same moment can split; a file that cannot be written is
 // left as it was. Returns false then.
-bool WriteSettings(std::initializer_list<Setting> settings);
-
-// Stores value under key alone, in the same way.
-bool WriteSetting(const char *key, const char *value);
+bool WriteSettings(const std::vector<Setting> &settings);

@@ -33,7 +33,7 @@ int main(int argc, char *argv[]) {
   AboutBox = new TAboutBox(FormPrincipal);
   FormPrincipal->show();
   AboutBox->ShowAsSplash();
-  FormPrincipal->RadioButtonTM1XClick();
+  FormPrincipal->StartDefaultExercise();
 
   // A window closed during the splash has already asked to quit, before the
   // loop ran; entering the loop then would wait for ever with no window.

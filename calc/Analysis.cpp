@@ -610,7 +610,8 @@ void AnalyseExpression(std::string_view text, std::int32_t &errorCode) {
     errorCode = NothingToCalculate;
     return;
   }
-  // Exactly 255 only: a longer text goes on.
+  // Exactly 255 only: a longer text goes on. The calculator has always drawn
+  // the line here, and its answers to such texts are kept as they were.
   if (working.length == 255) {
     errorCode = ExpressionTooLong;
     return;

@@ -6,6 +6,9 @@
 
 enum class ExerciseMode { TS1X, TR1X, TM1X, TD1X, SE1X, S3E1X, ME1X, M3E1X, SE2X, ME2X };
 
+// The exercise selected when the program starts, and whose drill it begins.
+inline constexpr ExerciseMode DefaultExercise = ExerciseMode::TM1X;
+
 // How the question of a mode is put together.
 enum class QuestionKind {
   TableSum,        // a + b

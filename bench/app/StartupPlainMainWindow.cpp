@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The second yardstick for the main window's start-up: the same window made
-// the plain way. A main window 800 x 318 from the outer edge of its frame,
-// with the main window's own controls (kinds, captions in Catalan, places and
-// sizes, the same ones hidden) and its menu, in the desktop's default face,
-// palette and style: no faces of the program's own, no frame requests, no
-// drill, no settings, no about window. See startup-pair.sh.
+// the plain way. A main window of the same outer size, from the outer edge of
+// its frame, with the main window's own controls (kinds, captions in Catalan,
+// places and sizes from the window's own layout, the same ones hidden) and
+// its menu, in the desktop's default face, palette and style: no faces of the
+// program's own, no frame requests, no drill, no settings, no about window.
+// See startup-pair.sh.
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -16,34 +17,32 @@
 #include <QRadioButton>
 
 #include "FirstPaint.h"
+#include "Languages.h"
+#include "MainWindowLayout.h"
 
 namespace {
 
-constexpr int OuterWidth = 800;
-constexpr int OuterHeight = 318;
+namespace Layout = MainWindowLayout;
 
-struct Placed {
-  const char *caption;
-  QRect geometry;
-};
+QString Catalan(TextKey key) {
+  return Text(Language::Catalan, key);
+}
 
 void AddMenu(QMenuBar *bar) {
-  bar->addAction(QStringLiteral("Sortir"));
-  QMenu *options = bar->addMenu(QStringLiteral("Opcions"));
-  QMenu *language = options->addMenu(QStringLiteral("Llengua"));
+  bar->addAction(Catalan(TextKey::MenuSortir));
+  QMenu *options = bar->addMenu(Catalan(TextKey::MenuOpcions));
+  QMenu *language = options->addMenu(Catalan(TextKey::MenuLlengua));
   language->addAction(QStringLiteral("Català"))->setCheckable(true);
   language->addAction(QStringLiteral("Castellano"))->setCheckable(true);
-  for (const char *item :
-       {"Veure els botons numèrics",
-        "Llegir resultat amb el programa \"Vocari\". Cal activar: \"Quan es copia un text a la "
-        "carpeta el llegeix directament\"",
-        "Llegir en veu alta"})
-    options->addAction(QString::fromUtf8(item))->setCheckable(true);
+  for (TextKey item :
+       {TextKey::MenuVeureElsBotonsNumerics, TextKey::MenuLlegirResultatAmbElProgramaVocari,
+        TextKey::MenuLlegirEnVeuAlta})
+    options->addAction(Catalan(item))->setCheckable(true);
   options->addSeparator();
-  options->addAction(QStringLiteral("Iniciar de nou"));
-  options->addAction(QStringLiteral("Obrir la carpeta dels registres"));
-  bar->addAction(QStringLiteral("Copiar a la carpeta el que s'ha fet"));
-  bar->addAction(QStringLiteral("Parlant de..."));
+  options->addAction(Catalan(TextKey::MenuIniciarDeNou));
+  options->addAction(Catalan(TextKey::MenuObrirLaCarpetaDelsRegistres));
+  bar->addAction(Catalan(TextKey::MenuCopiarALaCarpeta));
+  bar->addAction(Catalan(TextKey::MenuParlantDe));
 }
 
 } // namespace
@@ -53,60 +52,50 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
 
   QMainWindow window;
-  window.setWindowTitle(QString::fromUtf8("Projecte Taulescorvil: taules i càlcul mental"));
-  SetOuterSizeOnFirstShow(&window, QSize(OuterWidth, OuterHeight));
+  window.setWindowTitle(Catalan(TextKey::WindowTitle));
+  SetOuterSizeOnFirstShow(&window, QSize(Layout::OuterWidth, Layout::HeightWithoutKeypad));
   AddMenu(window.menuBar());
   auto *client = new QWidget;
   window.setCentralWidget(client);
 
   auto *panel2 = new QFrame(client);
   panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel2->setGeometry(0, 0, 784, 430);
-  for (const Placed &label :
-       {Placed{"Preguntes: 0", QRect(232, 8, 135, 29)},
-        Placed{"Correctes: 0", QRect(520, 8, 136, 29)}, Placed{"7 x 8", QRect(264, 72, 90, 37)}})
-    (new QLabel(QString::fromUtf8(label.caption), panel2))->setGeometry(label.geometry);
+  panel2->setGeometry(Layout::Panel2.geometry);
+  (new QLabel(Catalan(TextKey::QuestionsPrefix) + QStringLiteral(": 0"), panel2))
+      ->setGeometry(Layout::LabelPreguntes.geometry);
+  (new QLabel(Catalan(TextKey::CorrectPrefix) + QStringLiteral(": 0"), panel2))
+      ->setGeometry(Layout::LabelCorrectes.geometry);
+  // A question of the default exercise, in a label wide enough for it (the
+  // window's own label sizes itself to its text).
+  (new QLabel(QStringLiteral("7 x 8"), panel2))
+      ->setGeometry(Layout::LabelOperacio.geometry.adjusted(0, 0, 81, 0));
 
   auto *log = new QPlainTextEdit(client);
-  log->setGeometry(416, 72, 369, 225);
+  log->setGeometry(Layout::MemoCarpeta.geometry);
   log->hide();
-  (new QLineEdit(client))->setGeometry(264, 128, 145, 45);
+  (new QLineEdit(client))->setGeometry(Layout::EditResultat.geometry);
 
   // The keypad, hidden as on a first start.
-  for (const Placed &key :
-       {Placed{"0", QRect(160, 272, 83, 41)}, Placed{"1", QRect(264, 272, 89, 41)},
-        Placed{"2", QRect(376, 272, 89, 41)}, Placed{"4", QRect(600, 272, 89, 41)},
-        Placed{"5", QRect(160, 328, 81, 41)}, Placed{"6", QRect(264, 328, 89, 41)},
-        Placed{"7", QRect(376, 328, 89, 41)}, Placed{"8", QRect(488, 328, 89, 41)},
-        Placed{"9", QRect(600, 328, 89, 41)}, Placed{"3", QRect(488, 272, 89, 41)},
-        Placed{"Esborrar", QRect(160, 384, 161, 41)}, Placed{"-", QRect(48, 272, 89, 41)}}) {
-    auto *button = new QPushButton(QString::fromUtf8(key.caption), client);
+  for (const Layout::Key &key : Layout::KeypadKeys) {
+    const QString caption =
+        key.caption ? QString::fromLatin1(key.caption) : Catalan(TextKey::ButtonEsborrar);
+    auto *button = new QPushButton(caption, client);
     button->setGeometry(key.geometry);
     button->hide();
   }
 
   auto *panel1 = new QFrame(client);
   panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel1->setGeometry(8, 8, 209, 249);
-  for (const Placed &choice :
-       {Placed{"Taules de sumar. 1 xifra", QRect(8, 8, 177, 17)},
-        Placed{"Taules de multiplicar. 1 xifra", QRect(8, 56, 177, 17)},
-        Placed{"Sumar o restar dos enters. 1 xifra", QRect(8, 104, 193, 17)},
-        Placed{"Multiplicar dos enters. 1 xifra", QRect(8, 128, 185, 17)},
-        Placed{"Sumar o restar enters. 2 xifres", QRect(8, 200, 193, 17)},
-        Placed{"Multiplicar enters. 2 xifres", QRect(8, 224, 185, 17)},
-        Placed{"Sumar o restar tres enters. 1 xifra", QRect(8, 152, 193, 17)},
-        Placed{"Multiplicar tres enters. 1 xifra", QRect(8, 176, 185, 17)},
-        Placed{"Taules de dividir. 1 xifra", QRect(8, 80, 137, 17)},
-        Placed{"Taules de restar. 1 xifra", QRect(8, 32, 145, 17)}}) {
-    auto *radio = new QRadioButton(QString::fromUtf8(choice.caption), panel1);
+  panel1->setGeometry(Layout::Panel1.geometry);
+  for (const Layout::Choice &choice : Layout::ExerciseChoices) {
+    auto *radio = new QRadioButton(Catalan(choice.caption), panel1);
     radio->setGeometry(choice.geometry);
+    radio->setChecked(choice.mode == DefaultExercise);
   }
-  panel1->findChildren<QRadioButton *>().at(1)->setChecked(true);
 
-  for (const Placed &button : {Placed{"Nova pregunta", QRect(448, 192, 193, 41)},
-                               Placed{"D'acord", QRect(264, 192, 145, 41)}})
-    (new QPushButton(QString::fromUtf8(button.caption), client))->setGeometry(button.geometry);
+  (new QPushButton(Catalan(TextKey::ButtonNou), client))->setGeometry(Layout::ButtonNou.geometry);
+  (new QPushButton(Catalan(TextKey::BitBtnDAcord), client))
+      ->setGeometry(Layout::BitBtnDAcord.geometry);
 
   EndAfterFirstPaint(&window);
   window.show();

@@ -20,6 +20,8 @@
 #include "SpokenForm.h"
 #include "WebAddresses.h"
 
+#include "../support/WriteSetting.h"
+
 namespace {
 
 QList<QPushButton *> KeypadKeys(TFormPrincipal *form) {

@@ -5,6 +5,7 @@
 #include "ProfileIni.h"
 
 #include "../support/SmallDisk.h"
+#include "../support/WriteSetting.h"
 
 #include <QtTest>
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drill's text routines, without any window.
+// The drill's text routines, without any window: the answer field's one
+// line, the spoken forms, the log lines and the time of day.
 #include "ActivityLog.h"
 #include "AnswerCheck.h"
+#include "AnswerInput.h"
 #include "SpokenForm.h"
 #include "TextTools.h"
 
@@ -45,6 +47,62 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReplaceAll, ReplacementHoldingPatternEnds) {
   EXPECT_EQ(ReplaceAll(QStringLiteral("a-b"), QStringLiteral("-"), QStringLiteral("--")),
             QStringLiteral("a--b"));
+}
+
+// The answer field's text after an insertion that ended at the cursor.
+struct OneLineCase {
+  const char *name;
+  QString text;
+  int cursor;
+  QString expected;
+  int expectedCursor;
+};
+
+void PrintTo(const OneLineCase &c, std::ostream *out) {
+  *out << c.name;
+}
+
+class OneLineAnswerTest : public testing::TestWithParam<OneLineCase> {};
+
+TEST_P(OneLineAnswerTest, KeepsOneLineOfPlainCharacters) {
+  const OneLineCase &c = GetParam();
+  int cursor = c.cursor;
+  EXPECT_EQ(OneLineAnswer(c.text, &cursor), c.expected);
+  EXPECT_EQ(cursor, c.expectedCursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneLineAnswerTest,
+    testing::Values(
+        OneLineCase{"plain text", QStringLiteral("1 +2 "), 5, QStringLiteral("1 +2 "), 5},
+        OneLineCase{"empty", QString(), 0, QString(), 0},
+        // A forged log line pasted after the answer loses everything from its
+        // line break on.
+        OneLineCase{"pasted lines", QStringLiteral("12\n9 x 9 = \t81\tC"), 16, QStringLiteral("12"),
+                    2},
+        OneLineCase{"carriage return", QStringLiteral("1\r2"), 3, QStringLiteral("1"), 1},
+        OneLineCase{"CR LF", QStringLiteral("1\r\n2"), 4, QStringLiteral("1"), 1},
+        OneLineCase{"line separator", QStringLiteral("4\u20285"), 3, QStringLiteral("4"), 1},
+        OneLineCase{"paragraph separator", QStringLiteral("4\u20295"), 3, QStringLiteral("4"), 1},
+        OneLineCase{"line break first", QStringLiteral("\n7"), 2, QString(), 0},
+        // "2\n3" pasted between the "1" and the "9" of "19".
+        OneLineCase{"into the middle", QStringLiteral("12\n39"), 4, QStringLiteral("129"), 2},
+        // Past the cursor only the break itself goes: that text was not
+        // inserted.
+        OneLineCase{"break after the cursor", QStringLiteral("1\n2"), 0, QStringLiteral("12"), 0},
+        OneLineCase{"tabs", QStringLiteral("\t5\t\t"), 4, QStringLiteral("5"), 1},
+        OneLineCase{"C0, DEL and C1", QStringLiteral("5\a\x7f\u0085\u009b4"), 6,
+                    QStringLiteral("54"), 2},
+        OneLineCase{"no-break space stays", QStringLiteral("5\u00a06"), 3,
+                    QStringLiteral("5\u00a06"), 3},
+        OneLineCase{"cursor past the end", QStringLiteral("1\n2"), 99, QStringLiteral("1"), 1}));
+
+TEST(AnswerInput, LineBreaksAreTheFourLineEnds) {
+  for (char16_t c : {u'\n', u'\r', u'\u2028', u'\u2029'})
+    EXPECT_TRUE(IsLineBreak(QChar(c))) << int(c);
+  // Other controls are dropped, but do not end the line.
+  for (char16_t c : {u'\t', u'\v', u'\f', u'\u0085', u' ', u'5'})
+    EXPECT_FALSE(IsLineBreak(QChar(c))) << int(c);
 }
 
 struct SpokenCase {
