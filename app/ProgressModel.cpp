@@ -176,9 +176,9 @@ Qt::ItemFlags ProgressModel::flags(const QModelIndex &index) const {
 ModeSummaryModel::ModeSummaryModel(Language language, QObject *parent)
     : QAbstractTableModel(parent), language_(language) {}
 
-void ModeSummaryModel::SetSummary(const Summary &summary) {
+void ModeSummaryModel::SetSummary(const Summary &summary, const QString &child) {
   for (std::size_t i = 0; i < Modes.size(); ++i)
-    tallies_[i] = summary.ModeTally({}, Modes[i]);
+    tallies_[i] = summary.ModeTally(child, Modes[i]);
   emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 

@@ -64,7 +64,8 @@ public:
 
   explicit ModeSummaryModel(Language language, QObject *parent = nullptr);
 
-  void SetSummary(const Summary &summary);
+  // The child's tallies in the summary.
+  void SetSummary(const Summary &summary, const QString &child);
 
   int rowCount(const QModelIndex &parent = {}) const override;
   int columnCount(const QModelIndex &parent = {}) const override;

@@ -3,6 +3,23 @@
 
 #include <QThread>
 
+void ClassAndWhole::Row(const RecordFields &row) {
+  ClassRecords::Row(row);
+  static const QByteArray wholeClass = WholeClass().toUtf8();
+  RecordFields asOne = row;
+  asOne.child = wholeClass;
+  whole.Row(asOne);
+}
+
+ShownSummaries MakeSummaries(const ClassAndWhole &records, const SummaryFilter &filter) {
+  ShownSummaries made;
+  made.child = filter.child;
+  made.byChild = std::make_shared<const Summary>(records, filter);
+  if (filter.child.isEmpty())
+    made.whole = std::make_shared<const Summary>(records.whole, filter);
+  return made;
+}
+
 ProgressReader::ProgressReader(QObject *parent) : QObject(parent) {}
 
 ProgressReader::~ProgressReader() {
@@ -35,13 +52,13 @@ void ProgressReader::Start(const QString &folder) {
   thread_ = QThread::create([this, folder, generation] {
     Result result;
     result.folder = folder;
-    auto records = std::make_shared<ClassRecords>();
+    auto records = std::make_shared<ClassAndWhole>();
     result.outcome = ReadRecordFolder(folder, *records, [this, generation](const ReadProgress &p) {
       return Step(p, generation);
     });
-    // The summary of everything is wanted at once for the first picture; it
-    // is made here too, so the window only shows it.
-    result.summary = std::make_shared<const Summary>(*records);
+    // The summaries of everything are wanted at once for the first picture;
+    // they are made here too, so the window only shows them.
+    result.summaries = MakeSummaries(*records, {});
     result.records = std::move(records);
     QMetaObject::invokeMethod(
         this,
@@ -99,7 +116,7 @@ SummaryMaker::~SummaryMaker() {
   }
 }
 
-void SummaryMaker::Make(std::shared_ptr<const ClassRecords> records, const SummaryFilter &filter) {
+void SummaryMaker::Make(std::shared_ptr<const ClassAndWhole> records, const SummaryFilter &filter) {
   Request request{std::move(records), filter};
   if (thread_) {
     wanted_ = false;
@@ -117,10 +134,10 @@ void SummaryMaker::Drop() {
 void SummaryMaker::Run(Request request) {
   wanted_ = true;
   thread_ = QThread::create([this, request] {
-    auto summary = std::make_shared<const Summary>(*request.records, request.filter);
+    ShownSummaries summaries = MakeSummaries(*request.records, request.filter);
     QMetaObject::invokeMethod(
         this,
-        [this, summary] {
+        [this, summaries] {
           thread_->wait();
           delete thread_;
           thread_ = nullptr;
@@ -130,7 +147,7 @@ void SummaryMaker::Run(Request request) {
             Run(std::move(next));
           } else if (wanted_) {
             wanted_ = false;
-            emit Made(summary);
+            emit Made(summaries);
           }
         },
         Qt::QueuedConnection);

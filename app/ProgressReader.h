@@ -19,6 +19,30 @@
 
 class QThread;
 
+// Every row read twice: under its child's name, and under one name for the
+// whole class in a records of its own, whose summary is the class's as one
+// (a summary's tallies are each child's own).
+class ClassAndWhole : public ClassRecords {
+public:
+  static QString WholeClass() { return QStringLiteral("*"); }
+
+  void Row(const RecordFields &row) override;
+
+  ClassRecords whole;
+};
+
+// What the window shows under one filter.
+struct ShownSummaries {
+  QString child; // the filter's child, empty for every child
+  // Each child of the filter apart: the export, and a child's own picture.
+  std::shared_ptr<const Summary> byChild = std::make_shared<const Summary>();
+  // Every child of the filter together, under ClassAndWhole::WholeClass();
+  // made only when the filter takes in every child.
+  std::shared_ptr<const Summary> whole = std::make_shared<const Summary>();
+};
+
+ShownSummaries MakeSummaries(const ClassAndWhole &records, const SummaryFilter &filter);
+
 // Reads a folder of records; reports how far it has come and can be
 // cancelled at any time.
 class ProgressReader : public QObject {
@@ -27,8 +51,8 @@ public:
   struct Result {
     QString folder;
     FolderRead outcome = FolderRead::Done;
-    std::shared_ptr<const ClassRecords> records;
-    std::shared_ptr<const Summary> summary; // of every record read, unfiltered
+    std::shared_ptr<const ClassAndWhole> records;
+    ShownSummaries summaries; // of every record read, unfiltered
   };
 
   explicit ProgressReader(QObject *parent = nullptr);
@@ -67,32 +91,32 @@ private:
   std::chrono::steady_clock::time_point lastPost_;
 };
 
-// Makes the summary of records under a filter. Only the newest request is
+// Makes the summaries of records under a filter. Only the newest request is
 // answered: one made while another is being worked on waits for it and
 // replaces any other waiting request.
 class SummaryMaker : public QObject {
   Q_OBJECT
 public:
   explicit SummaryMaker(QObject *parent = nullptr);
-  // Waits for the summary being made.
+  // Waits for the summaries being made.
   ~SummaryMaker() override;
 
-  void Make(std::shared_ptr<const ClassRecords> records, const SummaryFilter &filter);
+  void Make(std::shared_ptr<const ClassAndWhole> records, const SummaryFilter &filter);
   // Whatever was asked is no longer wanted.
   void Drop();
   bool Busy() const { return thread_ != nullptr || pending_.has_value(); }
 
 signals:
-  void Made(std::shared_ptr<const Summary> summary);
+  void Made(const ShownSummaries &summaries);
 
 private:
   struct Request {
-    std::shared_ptr<const ClassRecords> records;
+    std::shared_ptr<const ClassAndWhole> records;
     SummaryFilter filter;
   };
   void Run(Request request);
 
   QThread *thread_ = nullptr;
   std::optional<Request> pending_;
-  bool wanted_ = false; // the summary being made is still the newest asked for
+  bool wanted_ = false; // the summaries being made are still the newest asked for
 };

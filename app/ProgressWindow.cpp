@@ -97,7 +97,7 @@ QLocale LocaleOf(Language language) {
 ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget *parent)
     : QWidget(parent, Qt::Window), language_(language), folder_(folder),
       reader_(std::make_unique<ProgressReader>()), maker_(std::make_unique<SummaryMaker>()),
-      everything_(std::make_shared<Summary>()), shown_(everything_) {
+      shown_(everything_) {
   UseProgramLook();
   setWindowTitle(Text(language, ProgressText::WindowTitle));
   setObjectName(QStringLiteral("ProgressWindow"));
@@ -306,12 +306,12 @@ void ProgressWindow::EnableExport() {
 }
 
 void ProgressWindow::OnProgress(const ReadProgress &progress) {
-  if (progress.listing || progress.bytesListed == 0) {
+  if (progress.listing || progress.filesListed == 0) {
     progress_->setRange(0, 0);
     return;
   }
   progress_->setRange(0, 1000);
-  progress_->setValue(static_cast<int>(1000 * progress.bytesRead / progress.bytesListed));
+  progress_->setValue(static_cast<int>(1000 * progress.filesRead / progress.filesListed));
   messageLabel_->setText(Text(language_, ProgressText::ReadingFiles)
                              .arg(progress.filesRead)
                              .arg(progress.filesListed));
@@ -320,7 +320,7 @@ void ProgressWindow::OnProgress(const ReadProgress &progress) {
 void ProgressWindow::OnFinished(const ProgressReader::Result &result) {
   folder_ = result.folder;
   records_ = result.records;
-  everything_ = result.summary;
+  everything_ = result.summaries;
   const QString shownFolder = QDir::toNativeSeparators(folder_);
   switch (result.outcome) {
   case FolderRead::Done:
@@ -358,12 +358,12 @@ void ProgressWindow::FillFilters() {
   // Another folder is another class: its filters start open.
   child_->clear();
   child_->addItem(Text(language_, ProgressText::EveryChild), QString());
-  for (const QString &name : everything_->Children())
+  for (const QString &name : everything_.byChild->Children())
     child_->addItem(name, name);
   child_->setCurrentIndex(0);
 
-  const QDate first = everything_->FirstDay();
-  const QDate last = everything_->LastDay();
+  const QDate first = everything_.byChild->FirstDay();
+  const QDate last = everything_.byChild->LastDay();
   const bool any = first.isValid() && last.isValid();
   for (QDateEdit *edit : {from_, to_}) {
     edit->setEnabled(any);
@@ -379,9 +379,9 @@ void ProgressWindow::Refilter() {
     return;
   SummaryFilter filter;
   filter.child = child_->currentData().toString();
-  if (from_->date() != everything_->FirstDay())
+  if (from_->date() != everything_.byChild->FirstDay())
     filter.from = from_->date();
-  if (to_->date() != everything_->LastDay())
+  if (to_->date() != everything_.byChild->LastDay())
     filter.to = to_->date();
   if (filter.child.isEmpty() && filter.from.isNull() && filter.to.isNull()) {
     maker_->Drop();
@@ -395,23 +395,28 @@ void ProgressWindow::Refilter() {
   EnableExport();
 }
 
-void ProgressWindow::OnMade(std::shared_ptr<const Summary> summary) {
-  shown_ = std::move(summary);
+void ProgressWindow::OnMade(const ShownSummaries &summaries) {
+  shown_ = summaries;
   ShowSummary();
   EnableExport();
 }
 
 void ProgressWindow::ShowSummary() {
+  // A child's own tallies, or the class's as one.
+  const bool wholeClass = shown_.child.isEmpty();
+  const Summary &summary = wholeClass ? *shown_.whole : *shown_.byChild;
+  const QString name = wholeClass ? ClassAndWhole::WholeClass() : shown_.child;
   for (std::size_t i = 0; i < TableTabs.size(); ++i)
-    grids_[i]->SetGrid(shown_->TableGrid({}, TableTabs[i].mode));
-  modes_->SetSummary(*shown_);
+    grids_[i]->SetGrid(summary.TableGrid(name, TableTabs[i].mode));
+  modes_->SetSummary(summary, name);
   ShowChart();
   emit SummaryShown();
 }
 
 void ProgressWindow::ShowChart() {
   const bool weeks = period_->currentIndex() == 1;
-  chart_->SetPeriods(weeks ? shown_->PerWeek() : shown_->PerDay(), weeks);
+  const Summary &summary = *shown_.byChild;
+  chart_->SetPeriods(weeks ? summary.PerWeek() : summary.PerDay(), weeks);
 }
 
 void ProgressWindow::ChooseFolder() {
@@ -442,7 +447,7 @@ void ProgressWindow::ChooseExportFile() {
 bool ProgressWindow::ExportTo(const QString &path) {
   QSaveFile file(path);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QByteArray csv = shown_->ExportCsv();
+  const QByteArray csv = shown_.byChild->ExportCsv();
   QApplication::restoreOverrideCursor();
   const bool saved =
       file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();

@@ -41,7 +41,8 @@ public:
   bool ExportTo(const QString &path);
 
   QString Folder() const { return folder_; }
-  const Summary &Shown() const { return *shown_; }
+  // The summary shown, each child apart: what is exported.
+  const Summary &Shown() const { return *shown_.byChild; }
   ProgressReader &Reader() { return *reader_; }
 
 signals:
@@ -56,7 +57,7 @@ private:
   void OnFinished(const ProgressReader::Result &result);
   void FillFilters();
   void Refilter();
-  void OnMade(std::shared_ptr<const Summary> summary);
+  void OnMade(const ShownSummaries &summaries);
   void ShowSummary();
   void ShowChart();
   void ChooseFolder();
@@ -68,9 +69,9 @@ private:
   QString folder_;
   std::unique_ptr<ProgressReader> reader_;
   std::unique_ptr<SummaryMaker> maker_;
-  std::shared_ptr<const ClassRecords> records_;
-  std::shared_ptr<const Summary> everything_; // no filter
-  std::shared_ptr<const Summary> shown_;
+  std::shared_ptr<const ClassAndWhole> records_;
+  ShownSummaries everything_; // no filter
+  ShownSummaries shown_;
 
   QComboBox *child_ = nullptr;
   QDateEdit *from_ = nullptr;

@@ -2,12 +2,13 @@
 // The progress grid's cells as a teacher and a screen reader see them, and
 // the signed exercises' table, over small sets of records.
 #include "ProgressModel.h"
-#include "Look.h"
 #include "RecordFixture.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+
+#include <cmath>
 
 using V = Verdict;
 
@@ -22,6 +23,19 @@ private slots:
 };
 
 namespace {
+
+// WCAG contrast ratio of two colours, from 1 to 21.
+double ContrastRatio(const QColor &a, const QColor &b) {
+  const auto luminance = [](const QColor &c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // 7 x 8 (and 8 x 7, its own cell) of one child, over two days.
 QByteArray Multiplications() {
@@ -109,7 +123,7 @@ void TestProgressModel::cells() {
   QFETCH(int, column);
   const Summary summary = SummaryOf(Multiplications());
   ProgressModel model(table, language);
-  model.SetGrid(summary.TableGrid({}, table));
+  model.SetGrid(summary.TableGrid(QStringLiteral("Anna"), table));
   QCOMPARE(model.rowCount(), 10);
   QCOMPARE(model.columnCount(), 10);
   const QModelIndex cell = model.index(row, column);
@@ -125,7 +139,7 @@ void TestProgressModel::cells() {
 void TestProgressModel::cellsNoQuestionReaches() {
   // Nothing is divided by 0: that column has no cells to speak of.
   ProgressModel model(ExerciseMode::TD1X, Language::Catalan);
-  model.SetGrid(SummaryOf(Multiplications()).TableGrid({}, ExerciseMode::TD1X));
+  model.SetGrid(SummaryOf(Multiplications()).TableGrid(QStringLiteral("Anna"), ExerciseMode::TD1X));
   for (int row = 0; row < 10; ++row) {
     const QModelIndex cell = model.index(row, 0);
     QCOMPARE(cell.flags(), Qt::NoItemFlags);
@@ -166,7 +180,7 @@ void TestProgressModel::signedExercises() {
   }));
   for (const Language language : {Language::Catalan, Language::Spanish}) {
     ModeSummaryModel model(language);
-    model.SetSummary(summary);
+    model.SetSummary(summary, QStringLiteral("Biel"));
     QCOMPARE(model.rowCount(), 6);
     QStringList rows;
     for (int row = 0; row < model.rowCount(); ++row) {

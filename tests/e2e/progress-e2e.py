@@ -179,7 +179,7 @@ def main():
         print("step 3 ok: %d bytes" % len(export))
 
         step = "4: the export is the command-line report"
-        report_env = {k: v for k, v in env.items() 
+        report_env = {k: v for k, v in env.items()
                       if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         report = subprocess.run([PROGRAM, "--report", folder], env=report_env,
                                 capture_output=True, timeout=TIMEOUT)
