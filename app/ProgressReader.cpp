@@ -145,9 +145,12 @@ void SummaryMaker::Run(Request request) {
             Request next = std::move(*pending_);
             pending_.reset();
             Run(std::move(next));
-          } else if (wanted_) {
-            wanted_ = false;
-            emit Made(summaries);
+          } else {
+            if (wanted_) {
+              wanted_ = false;
+              emit Made(summaries);
+            }
+            emit Idle();
           }
         },
         Qt::QueuedConnection);

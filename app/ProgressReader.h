@@ -108,6 +108,8 @@ public:
 
 signals:
   void Made(const ShownSummaries &summaries);
+  // Nothing is being made any more, whether or not anything was wanted.
+  void Idle();
 
 private:
   struct Request {

@@ -106,6 +106,7 @@ ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget
   connect(reader_.get(), &ProgressReader::Progress, this, &ProgressWindow::OnProgress);
   connect(reader_.get(), &ProgressReader::Finished, this, &ProgressWindow::OnFinished);
   connect(maker_.get(), &SummaryMaker::Made, this, &ProgressWindow::OnMade);
+  connect(maker_.get(), &SummaryMaker::Idle, this, &ProgressWindow::EnableExport);
   ReadFolder(folder);
 }
 
@@ -163,6 +164,7 @@ void ProgressWindow::MakeControls() {
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("progress"));
   progress_->setTextVisible(false);
+  progress_->setAccessibleName(text(ProgressText::Reading));
   progress_->setMaximumWidth(200);
   cancel_ = new QPushButton(text(ProgressText::Cancel), this);
   cancel_->setObjectName(QStringLiteral("cancel"));
@@ -192,6 +194,7 @@ void ProgressWindow::MakeControls() {
     view->setModel(grids_[i]);
     view->setItemDelegate(new StandingDelegate(view));
     view->setAccessibleName(Text(language_, tab.name));
+    view->setAccessibleDescription(text(tab.layout));
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setTabKeyNavigation(false);
@@ -398,7 +401,6 @@ void ProgressWindow::Refilter() {
 void ProgressWindow::OnMade(const ShownSummaries &summaries) {
   shown_ = summaries;
   ShowSummary();
-  EnableExport();
 }
 
 void ProgressWindow::ShowSummary() {

@@ -191,6 +191,16 @@ void TestProgressWindow::filtersByChildAndDates() {
   from->setDate(QDate(2026, 3, 2));
   QCOMPARE(spoken(grid, 7, 8), QStringLiteral("7 x 8: 3 de 5 bé"));
   QVERIFY(exportButton->isEnabled());
+  // Back again while a child's summary is still being made: that one is
+  // never shown, and the export comes back once it is done.
+  summaryShown.clear();
+  child->setCurrentIndex(child->findText(QStringLiteral("Biel")));
+  QVERIFY(!exportButton->isEnabled());
+  child->setCurrentIndex(0);
+  QCOMPARE(summaryShown.count(), 1);
+  QTRY_VERIFY(exportButton->isEnabled());
+  QCOMPARE(summaryShown.count(), 1);
+  QCOMPARE(spoken(grid, 7, 8), QStringLiteral("7 x 8: 3 de 5 bé"));
 }
 
 void TestProgressWindow::chartPerDayAndWeek() {
