@@ -493,8 +493,8 @@ void TFormPrincipal::FormCreate() {
       (this->*row.unmark)();
   }
   // After the choices: the child's whole name, not a choice of two letters.
-  const std::optional<QString> name = ReadTextSetting(ChildNameKey);
-  ChildName = name && !name->isEmpty() ? *name : AccountName();
+  chosenChildName_ = ReadTextSetting(ChildNameKey);
+  ChildName = chosenChildName_ && !chosenChildName_->isEmpty() ? *chosenChildName_ : AccountName();
   MachineName = StorableText(QSysInfo::machineHostName(), MaxNameLength);
   // Before either file is made: they are made with the first line.
   LogFile.SetNameTail(RunNameTail(ChildName, MachineName));
@@ -508,8 +508,10 @@ void TFormPrincipal::FormClose() {
   std::vector<Setting> settings;
   for (const SettingRow &row : SettingRows)
     settings.push_back({row.key, (this->*row.marked)() ? row.markedValue : row.unmarkedValue});
-  const QByteArray name = ChildName.toUtf8();
-  settings.push_back({ChildNameKey, name.constData()});
+  // Only a name once chosen: the account's own follows the account.
+  const QByteArray name = chosenChildName_.value_or(QString()).toUtf8();
+  if (chosenChildName_)
+    settings.push_back({ChildNameKey, name.constData()});
   WriteSettings(settings);
 }
 
@@ -864,6 +866,7 @@ void TFormPrincipal::MenuNomDeLAlumneClick() {
     return;
   const QString name = StorableText(*answer, MaxNameLength);
   // An empty name gives the account's back.
+  chosenChildName_ = name;
   ChildName = name.isEmpty() ? AccountName() : name;
 }
 

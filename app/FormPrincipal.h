@@ -266,6 +266,9 @@ private:
   // change the question that comes back).
   QElapsedTimer questionShown_;
   ExerciseMode questionMode_ = ExerciseMode::TM1X;
+  // The child's name as the settings file has it or the menu gave it;
+  // nothing while the account's name stands in.
+  std::optional<QString> chosenChildName_;
   bool logFileFailing_ = false;
   bool recordFileFailing_ = false;
   bool speakerConnected_ = false;
