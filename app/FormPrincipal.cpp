@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFrame>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSysInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -28,12 +30,15 @@
 
 #include <limits>
 #include <optional>
+#include <pwd.h>
+#include <unistd.h>
 #include <vector>
 
 #include "AboutBox.h"
 #include "Alert.h"
 #include "AnswerInput.h"
 #include "Clipboard.h"
+#include "Fact.h"
 #include "Languages.h"
 #include "Look.h"
 #include "MainWindowLayout.h"
@@ -172,6 +177,40 @@ constexpr bool RowForRow() {
 }
 static_assert(RowForRow());
 
+// The child's name, written after the rows below. A name, not a choice: read
+// whole, not cut to two characters.
+constexpr const char *ChildNameKey = "NOM";
+// Names longer than this are cut: they only need to tell children apart.
+constexpr qsizetype MaxNameLength = 64;
+
+// The account's full name, as the system keeps it, or else its login.
+QString AccountName() {
+  if (const passwd *account = ::getpwuid(::geteuid())) {
+    // The full name is the first comma-separated part of the comment field.
+    const QString full =
+        StorableText(QString::fromLocal8Bit(account->pw_gecos ? account->pw_gecos : "")
+                         .section(QLatin1Char(','), 0, 0),
+                     MaxNameLength);
+    if (!full.isEmpty())
+      return full;
+    const QString login = StorableText(QString::fromLocal8Bit(account->pw_name), MaxNameLength);
+    if (!login.isEmpty())
+      return login;
+  }
+  return StorableText(qEnvironmentVariable("USER"), MaxNameLength);
+}
+
+std::optional<QString> AskChildNameInWindow(QWidget *parent, Language language,
+                                            const QString &current) {
+  bool accepted = false;
+  const QString name = QInputDialog::getText(parent, Text(language, TextKey::ChildNameTitle),
+                                             Text(language, TextKey::ChildNameLabel),
+                                             QLineEdit::Normal, current, &accepted);
+  if (!accepted)
+    return std::nullopt;
+  return name;
+}
+
 // The settings file's keys, one row per key in the order they are read at
 // start and written at close. Each keeps one choice of the menu: markedValue
 // while the choice is made, unmarkedValue otherwise; a missing key reads as
@@ -200,7 +239,12 @@ constexpr SettingRow SettingRows[] = {
 } // namespace
 
 TFormPrincipal::TFormPrincipal(QWidget *parent)
-    : QMainWindow(parent), LogFile(ActivityLogFolder(), QDateTime::currentDateTime()),
+    : QMainWindow(parent), RunStart(QDateTime::currentDateTime()),
+      LogFile(ActivityLogFolder(), RunStart),
+      RecordFile(ActivityLogFolder(), RunStart, QStringLiteral(".csv"), RecordHeader()),
+      AskChildName([this](const QString &current) {
+        return AskChildNameInWindow(this, CurrentLanguage().value_or(Language::Catalan), current);
+      }),
       OpenFolderUrl(&OpenAddress) {
   setObjectName(QStringLiteral("FormPrincipal"));
   // The window itself was made with the desktop's palette, before the
@@ -368,6 +412,8 @@ void TFormPrincipal::CreateMenu() {
   MenuLlegirEnVeuAlta = MenuOpcions->addAction(QString());
   MenuLlegirEnVeuAlta->setObjectName(QStringLiteral("MenuLlegirEnVeuAlta"));
   MenuLlegirEnVeuAlta->setCheckable(true);
+  MenuNomDeLAlumne = MenuOpcions->addAction(QString());
+  MenuNomDeLAlumne->setObjectName(QStringLiteral("MenuNomDeLAlumne"));
   // The hint of a disabled item says what to install.
   MenuOpcions->setToolTipsVisible(true);
   N1 = MenuOpcions->addSeparator();
@@ -406,6 +452,7 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuCopiarALaCarpeta, &TFormPrincipal::MenuCopiarALaCarpetaClick);
   menuItem(MenuParlantDe, &TFormPrincipal::MenuParlantDeClick);
   menuItem(MenuObrirLaCarpetaDelsRegistres, &TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick);
+  menuItem(MenuNomDeLAlumne, &TFormPrincipal::MenuNomDeLAlumneClick);
   menuItem(MenuVeureElProgres, &TFormPrincipal::MenuVeureElProgresClick);
 
   for (const KeypadKey &key : KeypadKeys)
@@ -450,6 +497,14 @@ void TFormPrincipal::FormCreate() {
     else if (row.unmark)
       (this->*row.unmark)();
   }
+  // After the choices: the child's whole name, not a choice of two letters.
+  chosenChildName_ = ReadTextSetting(ChildNameKey);
+  ChildName = chosenChildName_ && !chosenChildName_->isEmpty() ? *chosenChildName_ : AccountName();
+  MachineName = StorableText(QSysInfo::machineHostName(), MaxNameLength);
+  // Before either file is made: they are made with the first line.
+  LogFile.SetNameTail(RunNameTail(ChildName, MachineName));
+  RecordFile.SetNameTail(RunNameTail(ChildName, MachineName));
+  RecordFile.ShareNameWith(&LogFile);
 }
 
 void TFormPrincipal::FormClose() {
@@ -458,6 +513,10 @@ void TFormPrincipal::FormClose() {
   std::vector<Setting> settings;
   for (const SettingRow &row : SettingRows)
     settings.push_back({row.key, (this->*row.marked)() ? row.markedValue : row.unmarkedValue});
+  // Only a name once chosen: the account's own follows the account.
+  const QByteArray name = chosenChildName_.value_or(QString()).toUtf8();
+  if (chosenChildName_)
+    settings.push_back({ChildNameKey, name.constData()});
   WriteSettings(settings);
 }
 
@@ -737,6 +796,7 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   MenuObrirLaCarpetaDelsRegistres->setText(text(TextKey::MenuObrirLaCarpetaDelsRegistres));
   MenuVeureElProgres->setText(Text(language, ProgressText::MenuVeureElProgres));
   LabelAvisRegistre->setText(text(TextKey::LabelAvisRegistre));
+  MenuNomDeLAlumne->setText(text(TextKey::MenuNomDeLAlumne));
 
   ButtonEsborrar->setText(text(TextKey::ButtonEsborrar));
   BitBtnDAcord->setText(text(TextKey::BitBtnDAcord));
@@ -779,7 +839,41 @@ void TFormPrincipal::AppendLogLine(const QString &line) {
   QTextCursor end(MemoCarpeta->document());
   end.movePosition(QTextCursor::End);
   end.insertText(line + QLatin1Char('\n'));
-  SetLogFileFailing(!LogFile.Append(line));
+  logFileFailing_ = !LogFile.Append(line);
+  SetLogFileFailing(logFileFailing_ || recordFileFailing_);
+}
+
+qint64 TFormPrincipal::QuestionShownForMs() const {
+  return questionShown_.isValid() ? questionShown_.elapsed() : 0;
+}
+
+void TFormPrincipal::AppendRecordRow(const QString &question, const QString &typed, Verdict verdict,
+                                     ExerciseMode mode, qint64 shownForMs) {
+  RecordRow row;
+  row.fact = FactKeyOf(question);
+  // Only questions of the drill's own: nothing else has a fact to count.
+  if (row.fact.isEmpty())
+    return;
+  row.time = QDateTime::currentDateTime();
+  row.child = ChildName;
+  row.machine = MachineName;
+  row.mode = QLatin1String(ExerciseOf(mode).name);
+  row.question = question;
+  row.answer = typed;
+  row.verdict = verdict;
+  row.seconds = shownForMs / 1000.0;
+  recordFileFailing_ = !RecordFile.Append(RecordLine(row));
+  SetLogFileFailing(logFileFailing_ || recordFileFailing_);
+}
+
+void TFormPrincipal::MenuNomDeLAlumneClick() {
+  const std::optional<QString> answer = AskChildName(ChildName);
+  if (!answer)
+    return;
+  const QString name = StorableText(*answer, MaxNameLength);
+  // An empty name gives the account's back.
+  chosenChildName_ = name;
+  ChildName = name.isEmpty() ? AccountName() : name;
 }
 
 void TFormPrincipal::SetLogFileFailing(bool failing) {
@@ -853,7 +947,9 @@ void TFormPrincipal::UpdateExerciseTabStop() {
 }
 
 void TFormPrincipal::MakeQuestion() {
-  LabelOperacio->setText(QuestionText(SelectedMode(), Random));
+  questionMode_ = SelectedMode();
+  LabelOperacio->setText(QuestionText(questionMode_, Random));
+  questionShown_.start();
   const std::optional<Language> language = CurrentLanguage();
   HandOff(SpokenQuestion(LabelOperacio->text(), language ? &*language : nullptr));
   EditResultat->setFocus();

@@ -3,6 +3,8 @@
 // on-screen keypad and the menu, plus the drill state the window carries.
 #pragma once
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMargins>
@@ -22,6 +24,7 @@
 #include "Language.h"
 #include "MainWindowLayout.h"
 #include "Questions.h"
+#include "Record.h"
 #include "Voice.h"
 
 class QAction;
@@ -88,6 +91,7 @@ public:
   QAction *MenuVeureElsBotonsNumerics = nullptr;
   QAction *MenuLlegirResultatAmbElProgramaVocari = nullptr;
   QAction *MenuLlegirEnVeuAlta = nullptr;
+  QAction *MenuNomDeLAlumne = nullptr;
   QAction *N1 = nullptr;
   QAction *MenuIniciarDeNou = nullptr;
   QAction *MenuVeureElProgres = nullptr;
@@ -110,9 +114,21 @@ public:
   // The program's one generator of questions. Tests give it a fixed seed.
   QuestionRandom Random;
 
-  // The run's activity log on disk, named after the moment the window was
-  // made.
+  // When the window was made: the run's files are named after it.
+  const QDateTime RunStart;
+  // The run's activity log on disk.
   ActivityLogFile LogFile;
+  // The run's record beside it: one CSV row per answer, for the teacher's
+  // summary (drill/Record.h).
+  ActivityLogFile RecordFile;
+  // Who answers, on which machine: the records and both files' names carry
+  // them. The child's name is kept in the settings file; by default it is
+  // the account's full name, or its login.
+  QString ChildName;
+  QString MachineName;
+  // Asks for the child's name, starting from the current one; nothing when
+  // the question is cancelled. A small input window; tests put their own.
+  std::function<std::optional<QString>(const QString &current)> AskChildName;
   // Shows the desktop's file manager at the address; tests put their own.
   std::function<bool(const QUrl &)> OpenFolderUrl;
 
@@ -178,6 +194,7 @@ public slots:
   void MenuCopiarALaCarpetaClick();
   void MenuParlantDeClick();
   void MenuObrirLaCarpetaDelsRegistresClick();
+  void MenuNomDeLAlumneClick();
   void MenuVeureElProgresClick();
 
   void Button0Click();
@@ -222,6 +239,12 @@ private:
   void AppendDigit(char digit);
   void ApplyOuterSize();
   void SetLogFileFailing(bool failing);
+  // One row of the record for an answer to question (or a give-up), timed
+  // from when the question was shown.
+  void AppendRecordRow(const QString &question, const QString &typed, Verdict verdict,
+                       ExerciseMode mode, qint64 shownForMs);
+  // How long the question on the label has been shown, in milliseconds.
+  qint64 QuestionShownForMs() const;
   // Centres the window by its outer edge, for this frame.
   void PlaceByOuterEdge(const QMargins &frame);
   // The radio button of the exercise group that Tab stops at.
@@ -242,6 +265,16 @@ private:
   bool centredAgain_ = false;
   bool paintedBefore_ = false;
   bool voiceAvailable_ = true;
+  // The question on the label: since when it is shown, and the exercise it
+  // was made for (an exercise chosen during a wrong answer's wait does not
+  // change the question that comes back).
+  QElapsedTimer questionShown_;
+  ExerciseMode questionMode_ = ExerciseMode::TM1X;
+  // The child's name as the settings file has it or the menu gave it;
+  // nothing while the account's name stands in.
+  std::optional<QString> chosenChildName_;
+  bool logFileFailing_ = false;
+  bool recordFileFailing_ = false;
   bool speakerConnected_ = false;
   QPointer<ProgressWindow> ProgressWindow_;
 };

@@ -71,6 +71,9 @@ constexpr TextRow Texts[] = {
     {TextKey::LabelAvisRegistre,
      "No es pot desar el registre al disc. Es tornarà a provar amb la línia següent.",
      "No se puede guardar el registro en el disco. Se volverá a probar con la línea siguiente."},
+    {TextKey::MenuNomDeLAlumne, "Nom de l'alumne...", "Nombre del alumno..."},
+    {TextKey::ChildNameTitle, "Nom de l'alumne", "Nombre del alumno"},
+    {TextKey::ChildNameLabel, "Nom que porten els registres:", "Nombre que llevan los registros:"},
 };
 
 // Every key has its row, at the key's own place, with both languages: a text

@@ -43,6 +43,11 @@ enum class TextKey {
   ExercisesGroupName,
   // The status line shown while the run's log cannot reach its file.
   LabelAvisRegistre,
+  // The child's name that the records carry: the menu item, and the title
+  // and question of the small window that asks for it.
+  MenuNomDeLAlumne,
+  ChildNameTitle,
+  ChildNameLabel,
   Count
 };
 

@@ -4,6 +4,9 @@
 #include "ProfileIni.h"
 
 #include <QStandardPaths>
+#include <QStringDecoder>
+
+#include "Cp1252.h"
 
 namespace {
 constexpr const char *SettingsSection = "ZOVEZA";
@@ -19,6 +22,38 @@ QString SettingsFilePath() {
 QByteArray ReadSetting(const char *key, const char *defaultValue) {
   return GetProfileString(SettingsFilePath(), SettingsSection, key, defaultValue,
                           SettingsReadBuffer);
+}
+
+std::optional<QString> ReadTextSetting(const char *key) {
+  // A default no value can have tells a missing key from an empty one.
+  static const QByteArray missing("\n");
+  const QByteArray value =
+      GetProfileString(SettingsFilePath(), SettingsSection, key, missing, MaxProfileFileSize);
+  if (value == missing)
+    return std::nullopt;
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(value);
+  if (!utf8.hasError())
+    return text;
+  return FromCp1252(value.toStdString());
+}
+
+QString StorableText(const QString &text, qsizetype maxLength) {
+  QString storable;
+  for (const QChar c : text)
+    storable += c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                        c == QChar::ParagraphSeparator
+                    ? QLatin1Char(' ')
+                    : c;
+  storable = storable.simplified();
+  if (storable.size() > maxLength) {
+    storable.truncate(maxLength);
+    // Not half of a pair that makes one character.
+    if (storable.back().isHighSurrogate())
+      storable.chop(1);
+    storable = storable.trimmed();
+  }
+  return storable;
 }
 
 bool WriteSettings(const std::vector<Setting> &settings) {

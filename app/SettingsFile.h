@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Where the settings file lives: one per user, in the user's configuration
@@ -14,6 +15,17 @@ QString SettingsFilePath();
 // The value of key, cut to its first two characters, or defaultValue when
 // the file, the section or the key is missing.
 QByteArray ReadSetting(const char *key, const char *defaultValue);
+
+// The whole text stored under key, for values that are names rather than
+// choices; nothing when the file, the section or the key is missing. Stored
+// as UTF-8; a value that is not UTF-8 (written by hand in another editor) is
+// read as Windows-1252.
+std::optional<QString> ReadTextSetting(const char *key);
+
+// A text as it can be stored: on one line, without control characters,
+// spaces at the ends taken away (the file would lose them), at most
+// maxLength characters.
+QString StorableText(const QString &text, qsizetype maxLength);
 
 // One key of the section and the value to store under it.
 struct Setting {

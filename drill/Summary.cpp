@@ -158,6 +158,10 @@ bool ReadFileInto(const char *path, ClassRecords &records, std::vector<char> &bu
       break;
     total += got;
     more = parser.Feed(QByteArrayView(buffer.data(), got));
+    // A short read of a file as long as it was when opened is its end: no
+    // read more just to be told so (a folder holds thousands of small files).
+    if (std::size_t(got) < buffer.size() && total >= st.st_size)
+      break;
     if (goOn && total >= nextCall) {
       nextCall = total + (1 << 20);
       if (!goOn(total))
@@ -449,10 +453,12 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
     return row.day >= from && row.day <= to && (onlyChild < 0 || row.child == onlyChild);
   };
   std::size_t count = 0;
+  std::int32_t longest = 0;
   for (const ClassRecords::Row_ &row : records.rows_)
     if (inFilter(row)) {
       first = std::min(first, row.day);
       last = std::max(last, row.day);
+      longest = std::max(longest, row.tenths);
       ++count;
     }
   if (count == 0)
@@ -462,13 +468,15 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
 
   // Each row as one number that sorts in the summary's order: child, mode,
   // fact, then seconds (so each fact's seconds come sorted for its median),
-  // with the verdict in the lowest bits. Seconds beyond what the bits left
-  // hold count as the most they hold, which no median of a child's answers
-  // reaches.
+  // with the verdict in the lowest bits; only as many bits as the numbers
+  // need, so the sort makes as few passes as it can. Seconds beyond what the
+  // bits left hold count as the most they hold, which no median of a child's
+  // answers reaches.
   const int childBits = BitsFor(childCount);
   const int factBits = BitsFor(factCount);
   constexpr int ModeBits = 4, VerdictBits = 2;
-  const int tenthsBits = std::min(31, 64 - childBits - ModeBits - factBits - VerdictBits);
+  const int tenthsBits =
+      std::min(BitsFor(std::size_t(longest)), 64 - childBits - ModeBits - factBits - VerdictBits);
   const std::uint64_t tenthsMax = (std::uint64_t(1) << tenthsBits) - 1;
   const int groupShift = tenthsBits + VerdictBits;
   std::vector<std::uint64_t> keys;
