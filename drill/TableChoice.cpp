@@ -17,12 +17,17 @@ bool IsTableKind(QuestionKind kind) {
 
 } // namespace
 
-TableChoice::TableChoice(std::initializer_list<int> tables) {
+TableChoice::TableChoice(std::initializer_list<int> tables)
+    : TableChoice(Of(std::vector<int>(tables))) {}
+
+TableChoice TableChoice::Of(const std::vector<int> &tables) {
   std::uint16_t mask = 0;
   for (int table : tables)
     if (table >= 0 && table <= 9)
       mask = static_cast<std::uint16_t>(mask | (1u << table));
-  mask_ = mask == EveryTable ? 0 : mask;
+  TableChoice choice;
+  choice.mask_ = mask == EveryTable ? 0 : mask;
+  return choice;
 }
 
 bool TableChoice::Chosen(int table) const {

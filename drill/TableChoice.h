@@ -24,6 +24,8 @@ public:
   // Every table: questions are drawn exactly as without a choice.
   TableChoice() = default;
   explicit TableChoice(std::initializer_list<int> tables);
+  // The tables listed; none, or all ten, is every table.
+  static TableChoice Of(const std::vector<int> &tables);
 
   // Reads the stored form "7,8": digits 0 to 9 separated by commas, spaces
   // around them allowed, in any order, repeats allowed. Empty text means
