@@ -40,6 +40,7 @@
 #include "OpenAddress.h"
 #include "SettingsFile.h"
 #include "SpokenForm.h"
+#include "TablesDialog.h"
 #include "TextTools.h"
 #include "WindowFrame.h"
 
@@ -176,6 +177,9 @@ static_assert(RowForRow());
 // defaultValue. At start a key holding markedValue runs mark, any other value
 // runs unmark, when there is one (mark alone toggles an item that starts
 // unticked).
+//
+// A key that keeps a text instead of a mark has text and take: its whole
+// value is read and handed to take, and text gives what is written back.
 struct SettingRow {
   const char *key;
   const char *defaultValue;
@@ -184,14 +188,18 @@ struct SettingRow {
   bool (TFormPrincipal::*marked)() const;
   Handler mark;
   Handler unmark;
+  QByteArray (TFormPrincipal::*text)() const;
+  void (TFormPrincipal::*take)(const QByteArray &);
 };
 
 // clang-format off
 constexpr SettingRow SettingRows[] = {
-    {"BOTONS",  "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr},
-    {"LLEGIR",  "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr},
-    {"LLENGUA", "1",  "2",  "1",  &TFormPrincipal::SpanishChosen, &TFormPrincipal::MenuCastellaClick,                          &TFormPrincipal::MenuCatalaClick},
-    {"VEU",     "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr},
+    {"BOTONS",   "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr,                          nullptr,                        nullptr},
+    {"LLEGIR",   "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr,                          nullptr,                        nullptr},
+    {"LLENGUA",  "1",  "2",  "1",  &TFormPrincipal::SpanishChosen, &TFormPrincipal::MenuCastellaClick,                          &TFormPrincipal::MenuCatalaClick, nullptr,                        nullptr},
+    {"VEU",      "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr,                          nullptr,                        nullptr},
+    {"TAULES",   "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::TablesSetting, &TFormPrincipal::TakeTablesSetting},
+    {"REPASSAR", "NO", "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr,                          nullptr,                        nullptr},
 };
 // clang-format on
 
@@ -374,6 +382,11 @@ void TFormPrincipal::CreateMenu() {
   MenuIniciarDeNou->setObjectName(QStringLiteral("MenuIniciarDeNou"));
   MenuObrirLaCarpetaDelsRegistres = MenuOpcions->addAction(QString());
   MenuObrirLaCarpetaDelsRegistres->setObjectName(QStringLiteral("MenuObrirLaCarpetaDelsRegistres"));
+  MenuTriarLesTaules = MenuOpcions->addAction(QString());
+  MenuTriarLesTaules->setObjectName(QStringLiteral("MenuTriarLesTaules"));
+  MenuRepetirLesQueCosten = MenuOpcions->addAction(QString());
+  MenuRepetirLesQueCosten->setObjectName(QStringLiteral("MenuRepetirLesQueCosten"));
+  MenuRepetirLesQueCosten->setCheckable(true);
 
   MenuCopiarALaCarpeta = MainMenu1->addAction(QString());
   MenuCopiarALaCarpeta->setObjectName(QStringLiteral("MenuCopiarALaCarpeta"));
@@ -402,6 +415,8 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuCopiarALaCarpeta, &TFormPrincipal::MenuCopiarALaCarpetaClick);
   menuItem(MenuParlantDe, &TFormPrincipal::MenuParlantDeClick);
   menuItem(MenuObrirLaCarpetaDelsRegistres, &TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick);
+  menuItem(MenuTriarLesTaules, &TFormPrincipal::MenuTriarLesTaulesClick);
+  menuItem(MenuRepetirLesQueCosten, &TFormPrincipal::MenuRepetirLesQueCostenClick);
 
   for (const KeypadKey &key : KeypadKeys)
     connect(this->*key.member, &QPushButton::clicked, this, key.handler);
@@ -440,7 +455,9 @@ void TFormPrincipal::FormCreate() {
   // The keypad is laid out shown; this first toggle hides it.
   MenuVeureElsBotonsNumericsClick();
   for (const SettingRow &row : SettingRows) {
-    if (ReadSetting(row.key, row.defaultValue) == row.markedValue)
+    if (row.take)
+      (this->*row.take)(ReadSettingText(row.key, row.defaultValue));
+    else if (ReadSetting(row.key, row.defaultValue) == row.markedValue)
       (this->*row.mark)();
     else if (row.unmark)
       (this->*row.unmark)();
@@ -450,9 +467,14 @@ void TFormPrincipal::FormCreate() {
 void TFormPrincipal::FormClose() {
   // One write for all the keys, in the order of their rows; nothing to report
   // when the file cannot be written: it keeps its old settings.
-  std::vector<Setting> settings;
+  std::vector<QByteArray> values;
   for (const SettingRow &row : SettingRows)
-    settings.push_back({row.key, (this->*row.marked)() ? row.markedValue : row.unmarkedValue});
+    values.push_back(row.text
+                         ? (this->*row.text)()
+                         : QByteArray((this->*row.marked)() ? row.markedValue : row.unmarkedValue));
+  std::vector<Setting> settings;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    settings.push_back({SettingRows[i].key, values[i].constData()});
   WriteSettings(settings);
 }
 
@@ -638,6 +660,42 @@ void TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick() {
       !MenuLlegirResultatAmbElProgramaVocari->isChecked());
 }
 
+bool TFormPrincipal::RehearsalOn() const {
+  return MenuRepetirLesQueCosten->isChecked();
+}
+
+void TFormPrincipal::MenuRepetirLesQueCostenClick() {
+  MenuRepetirLesQueCosten->setChecked(!MenuRepetirLesQueCosten->isChecked());
+}
+
+QByteArray TFormPrincipal::TablesSetting() const {
+  return Tables.Text().toLatin1();
+}
+
+void TFormPrincipal::TakeTablesSetting(const QByteArray &value) {
+  // A value that cannot be read means every table; closing writes that back
+  // in its clean form.
+  Tables = TableChoice::Parse(QString::fromLatin1(value)).value_or(TableChoice());
+}
+
+void TFormPrincipal::MenuTriarLesTaulesClick() {
+  // Opened without a loop of its own, like any window: the drill's waits and
+  // the tests carry on meanwhile; the main window takes no input until it
+  // closes.
+  auto *dialog = new TTablesDialog(CurrentLanguage().value_or(Language::Catalan), Tables, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] { ChooseTables(dialog->Choice()); });
+  dialog->open();
+}
+
+void TFormPrincipal::ChooseTables(const TableChoice &choice) {
+  const ExerciseMode mode = SelectedMode();
+  const bool changesQuestions = choice.TablesOf(mode) != Tables.TablesOf(mode);
+  Tables = choice;
+  if (changesQuestions)
+    SelectExercise(ExerciseTitle);
+}
+
 bool TFormPrincipal::VoiceOn() const {
   return MenuLlegirEnVeuAlta->isChecked();
 }
@@ -730,6 +788,8 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   MenuCopiarALaCarpeta->setText(text(TextKey::MenuCopiarALaCarpeta));
   MenuParlantDe->setText(text(TextKey::MenuParlantDe));
   MenuObrirLaCarpetaDelsRegistres->setText(text(TextKey::MenuObrirLaCarpetaDelsRegistres));
+  MenuTriarLesTaules->setText(text(TextKey::MenuTriarLesTaules));
+  MenuRepetirLesQueCosten->setText(text(TextKey::MenuRepetirLesQueCosten));
   LabelAvisRegistre->setText(text(TextKey::LabelAvisRegistre));
 
   ButtonEsborrar->setText(text(TextKey::ButtonEsborrar));
@@ -835,7 +895,10 @@ void TFormPrincipal::UpdateExerciseTabStop() {
 }
 
 void TFormPrincipal::MakeQuestion() {
-  LabelOperacio->setText(QuestionText(SelectedMode(), Random));
+  // With every table and no rehearsal, exactly the questions and draws of
+  // QuestionText.
+  LabelOperacio->setText(
+      NextQuestion(SelectedMode(), Tables, RehearsalOn() ? &MissedFacts : nullptr, Random));
   const std::optional<Language> language = CurrentLanguage();
   HandOff(SpokenQuestion(LabelOperacio->text(), language ? &*language : nullptr));
   EditResultat->setFocus();
@@ -854,6 +917,16 @@ void TFormPrincipal::SelectExercise(const QString &title) {
   EditResultat->clear();
   MakeQuestion();
   AppendLogLine(recorded);
+  // The header's line stays as it is; a teacher's choice of tables that
+  // narrows this exercise follows it on a line of its own.
+  const ExerciseMode mode = SelectedMode();
+  if (Tables.Restricts(mode)) {
+    QStringList tables;
+    for (int table : Tables.TablesOf(mode))
+      tables << QString::number(table);
+    AppendLogLine(Text(CurrentLanguage().value_or(Language::Catalan), TextKey::TablesLogLine)
+                      .arg(tables.join(QStringLiteral(", "))));
+  }
   ExerciseTitle = recorded;
 }
 

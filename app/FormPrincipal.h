@@ -21,6 +21,8 @@
 #include "Language.h"
 #include "MainWindowLayout.h"
 #include "Questions.h"
+#include "Rehearsal.h"
+#include "TableChoice.h"
 #include "Voice.h"
 
 class QAction;
@@ -91,6 +93,9 @@ public:
   QAction *MenuObrirLaCarpetaDelsRegistres = nullptr;
   QAction *MenuCopiarALaCarpeta = nullptr;
   QAction *MenuParlantDe = nullptr;
+  // The teacher's two options, after the items above.
+  QAction *MenuTriarLesTaules = nullptr;
+  QAction *MenuRepetirLesQueCosten = nullptr;
 
   // ---- Drill state. ----
   std::int32_t QuestionCount = 0;
@@ -106,6 +111,11 @@ public:
 
   // The program's one generator of questions. Tests give it a fixed seed.
   QuestionRandom Random;
+  // The tables the table exercises ask (every table unless a teacher chose),
+  // and the facts missed in this run and earlier ones, scheduled to come back
+  // while MenuRepetirLesQueCosten is ticked.
+  TableChoice Tables;
+  Rehearsal MissedFacts;
 
   // The run's activity log on disk, named after the moment the window was
   // made.
@@ -134,6 +144,14 @@ public:
   bool SpanishChosen() const;
   bool ReadingOn() const;
   bool VoiceOn() const;
+  bool RehearsalOn() const;
+  // The stored form of Tables, and taking it from the settings file: what
+  // cannot be read means every table.
+  QByteArray TablesSetting() const;
+  void TakeTablesSetting(const QByteArray &value);
+  // Uses the tables from now on; an exercise whose questions they change
+  // starts again, so its header in the log says which tables it asks.
+  void ChooseTables(const TableChoice &choice);
   // What speaks when the voice is on: the desktop's speech service, made on
   // first use. Tests put their own in before that.
   std::unique_ptr<TSpeaker> Speaker;
@@ -175,6 +193,8 @@ public slots:
   void MenuCopiarALaCarpetaClick();
   void MenuParlantDeClick();
   void MenuObrirLaCarpetaDelsRegistresClick();
+  void MenuTriarLesTaulesClick();
+  void MenuRepetirLesQueCostenClick();
 
   void Button0Click();
   void Button1Click();

@@ -56,6 +56,12 @@ void TFormPrincipal::BitBtnDAcordClick() {
   const QString question = LabelOperacio->text();
   const QString typed = EditResultat->text();
   const Judgement judgement = JudgeAnswer(question, typed);
+  if (RehearsalOn()) {
+    if (judgement.right)
+      MissedFacts.AnsweredRight(SelectedMode(), question);
+    else
+      MissedFacts.Missed(SelectedMode(), question);
+  }
   EditResultat->setEnabled(false);
 
   if (judgement.right) {
@@ -95,6 +101,8 @@ void TFormPrincipal::ButtonNouClick() {
     return;
   KeepFocusFromMoving(*this, {BitBtnDAcord, ButtonNou});
   SetActionButtonsEnabled(*this, false);
+  if (RehearsalOn())
+    MissedFacts.Missed(SelectedMode(), LabelOperacio->text());
   const QString solution =
       LabelOperacio->text() + QStringLiteral(" = ") + ExpectedAnswer(LabelOperacio->text());
   LabelOperacio->setText(solution);

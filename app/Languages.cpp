@@ -71,6 +71,17 @@ constexpr TextRow Texts[] = {
     {TextKey::LabelAvisRegistre,
      "No es pot desar el registre al disc. Es tornarà a provar amb la línia següent.",
      "No se puede guardar el registro en el disco. Se volverá a probar con la línea siguiente."},
+    {TextKey::MenuTriarLesTaules, "Triar les taules...", "Elegir las tablas..."},
+    {TextKey::MenuRepetirLesQueCosten, "Repetir les que costen", "Repetir las que cuestan"},
+    {TextKey::TablesDialogTitle, "Triar les taules", "Elegir las tablas"},
+    {TextKey::TablesDialogPrompt,
+     "Taules que es practiquen (a les divisions, el 0 no fa de divisor):",
+     "Tablas que se practican (en las divisiones, el 0 no hace de divisor):"},
+    {TextKey::TablesDialogAll, "Totes", "Todas"},
+    {TextKey::TablesDialogTableName, "Taula del %1", "Tabla del %1"},
+    {TextKey::TablesDialogOk, "D'acord", "Aceptar"},
+    {TextKey::TablesDialogCancel, "Cancel·lar", "Cancelar"},
+    {TextKey::TablesLogLine, "Taules: %1", "Tablas: %1"},
 };
 
 // Every key has its row, at the key's own place, with both languages: a text

@@ -21,6 +21,13 @@ QByteArray ReadSetting(const char *key, const char *defaultValue) {
                           SettingsReadBuffer);
 }
 
+QByteArray ReadSettingText(const char *key, const char *defaultValue) {
+  // One byte more than a value may have, so a longer one shows.
+  const QByteArray value = GetProfileString(SettingsFilePath(), SettingsSection, key, defaultValue,
+                                            SettingTextLength + 2);
+  return value.size() > SettingTextLength ? QByteArray(defaultValue) : value;
+}
+
 bool WriteSettings(const std::vector<Setting> &settings) {
   QList<ProfileEntry> entries;
   for (const Setting &setting : settings)

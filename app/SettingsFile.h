@@ -15,6 +15,13 @@ QString SettingsFilePath();
 // the file, the section or the key is missing.
 QByteArray ReadSetting(const char *key, const char *defaultValue);
 
+// The value of a key that keeps a text of its own rather than a mark, read
+// whole, or defaultValue. A value longer than SettingTextLength bytes is none
+// the program wrote, and reads as defaultValue too: its start alone could
+// pass for a value it never meant.
+inline constexpr int SettingTextLength = 255;
+QByteArray ReadSettingText(const char *key, const char *defaultValue);
+
 // One key of the section and the value to store under it.
 struct Setting {
   const char *key;
