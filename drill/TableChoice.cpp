@@ -36,17 +36,6 @@ bool TableChoice::Chosen(int table) const {
   return All() || ((mask_ >> table) & 1u) != 0;
 }
 
-void TableChoice::SetChosen(int table, bool chosen) {
-  if (table < 0 || table > 9)
-    return;
-  std::uint16_t mask = All() ? EveryTable : mask_;
-  const auto bit = static_cast<std::uint16_t>(1u << table);
-  mask = chosen ? static_cast<std::uint16_t>(mask | bit) : static_cast<std::uint16_t>(mask & ~bit);
-  // Ten tables chosen and none chosen both mean every table: a choice that
-  // leaves nothing to ask is no choice.
-  mask_ = mask == EveryTable ? 0 : mask;
-}
-
 // <choice> = "" | <digit> {"," <digit>}, spaces around each digit allowed
 std::optional<TableChoice> TableChoice::Parse(const QString &text) {
   TableChoice choice;

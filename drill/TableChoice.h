@@ -24,7 +24,8 @@ public:
   // Every table: questions are drawn exactly as without a choice.
   TableChoice() = default;
   explicit TableChoice(std::initializer_list<int> tables);
-  // The tables listed; none, or all ten, is every table.
+  // The tables listed, numbers outside 0 to 9 left out; none, or all ten, is
+  // every table.
   static TableChoice Of(const std::vector<int> &tables);
 
   // Reads the stored form "7,8": digits 0 to 9 separated by commas, spaces
@@ -37,7 +38,6 @@ public:
 
   bool All() const { return mask_ == 0; }
   bool Chosen(int table) const;
-  void SetChosen(int table, bool chosen);
 
   // The tables the mode's questions use, ascending: ten for the sums,
   // differences and products when every table is in use, one to nine

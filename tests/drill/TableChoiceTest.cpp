@@ -56,18 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"arabic_indic_seven", "\u0667", false, ""}),
     [](const testing::TestParamInfo<ParseCase> &info) { return std::string(info.param.name); });
 
-TEST(TableChoice, ClearingTheLastTableOrChoosingAllTenMeansEveryTable) {
-  TableChoice choice{7};
-  choice.SetChosen(7, false);
-  EXPECT_TRUE(choice.All());
-  for (int table = 0; table <= 9; ++table)
-    choice.SetChosen(table, true);
-  EXPECT_TRUE(choice.All());
-  // From every table, clearing one leaves the other nine.
-  choice.SetChosen(3, false);
-  EXPECT_EQ(Str(choice.Text()), "0,1,2,4,5,6,7,8,9");
-  EXPECT_FALSE(choice.Chosen(3));
-  EXPECT_TRUE(choice.Chosen(4));
+TEST(TableChoice, NoTableOrAllTenIsEveryTable) {
+  EXPECT_TRUE(TableChoice::Of({}).All());
+  EXPECT_TRUE(TableChoice::Of({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}).All());
+  EXPECT_EQ(Str(TableChoice::Of({9, 3, 3, 12, -1}).Text()), "3,9");
+  EXPECT_TRUE(TableChoice().Chosen(4));
+  EXPECT_FALSE(TableChoice{3}.Chosen(4));
 }
 
 struct TablesCase {
