@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record of a run: one CSV row per answer, beside the run's text log, for
+// a teacher's spreadsheet and for the progress summary. Rows are written as
+// answers are given and read back line by line; anything that is not a row
+// of ours (another version's file, a hand-edited line, a line cut off by a
+// kill, a damaged disk block) is skipped and counted, never trusted.
+//
+// A record file is RFC 4180 CSV in UTF-8 without a byte order mark, lines
+// ended by CR LF, whose first line is RecordHeader(). Its columns:
+//   time      when the answer was given, local time with its offset
+//             (2026-12-17T10:19:19+01:00)
+//   child     the child's name
+//   machine   the computer's name
+//   mode      the exercise's code (TM1X, SE2X, ...)
+//   question  as the question label showed it ("(-4) . 3")
+//   fact      the question's fact in one written form ("(-4) x 3")
+//   answer    as typed, empty for a give-up
+//   verdict   right, wrong or gave_up
+//   seconds   from the question shown to the answer, one decimal, '.'
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+enum class Verdict : std::uint8_t { Right, Wrong, GaveUp };
+
+// "right", "wrong" or "gave_up", as the record writes it.
+const char *VerdictName(Verdict verdict);
+
+struct RecordRow {
+  QDateTime time;
+  QString child;
+  QString machine;
+  QString mode;
+  QString question;
+  QString fact;
+  QString answer;
+  Verdict verdict = Verdict::Right;
+  double seconds = 0;
+
+  bool operator==(const RecordRow &) const = default;
+};
+
+// The first line of every record, without its line end.
+QString RecordHeader();
+
+// One row, without its line end.
+QString RecordLine(const RecordRow &row);
+
+// The local time with its offset from UTC, to the second.
+QString RecordTime(const QDateTime &time);
+
+// A text as one CSV field. Quoted when it holds a comma, a quote, CR or LF,
+// quotes doubled. A text a spreadsheet would take for a formula (one that
+// begins with '=', '+', '-', '@', TAB or CR and is not a plain whole number
+// such as "-11" or "+56") gets an apostrophe in front, the spreadsheets' own
+// mark for "this is text"; so does a text that already begins with one, so
+// that ReadCsvText can take exactly one away again.
+QString CsvField(const QString &text);
+
+// The inverse of the apostrophe CsvField may add.
+QString ReadCsvText(QByteArrayView field);
+
+// A name made safe as part of a file name on any file system, network
+// shares included: letters and digits of any script, '-' and '.' stay; every
+// other run of characters (spaces, '/', '\', ':', '_', controls, ...)
+// becomes one '-'; no '-' or '.' at either end (no hidden file, nothing
+// Windows trims); at most 40 UTF-8 bytes, cut between characters. A name
+// with nothing left becomes "-".
+QString FileNamePart(const QString &name);
+
+// One row as the reader sees it: the texts are views into the reader's
+// buffer, UTF-8, unquoted, valid until the next line is fed.
+struct RecordFields {
+  QByteArrayView time, child, machine, mode, question, fact, answer;
+  Verdict verdict = Verdict::Right;
+  QDate day;              // the date written in time: the child's own day
+  std::int32_t tenths = 0; // seconds, in tenths
+};
+
+// Whatever takes the rows of a reader.
+class RecordSink {
+public:
+  virtual ~RecordSink() = default;
+  virtual void Row(const RecordFields &row) = 0;
+};
+
+// Reads one file's text, fed in pieces of any size. The first line decides:
+// a file whose header is not ours (a byte order mark allowed, and columns
+// after our nine, which a later version may add) is not a record, and the
+// reader stops (Feed returns false). Rows must have as many fields as the
+// header; a row that does not, or whose time, mode, verdict or seconds do not
+// read, or that holds a NUL, is skipped and counted. A field may hold line
+// breaks when quoted; a quote left open for more than a few lines is taken as
+// damage, its first line skipped and reading goes on at the next one. Lines
+// longer than MaxLineBytes are skipped without being kept in memory.
+class RecordParser {
+public:
+  static constexpr qsizetype MaxLineBytes = 16 * 1024;
+
+  explicit RecordParser(RecordSink &sink);
+
+  // False once the file has shown it is not a record.
+  bool Feed(QByteArrayView bytes);
+  // The end of the file: a last line without its line end is read too.
+  void Finish();
+
+  bool IsRecord() const { return state_ == State::Rows; }
+  qint64 Rows() const { return rows_; }
+  qint64 BadLines() const { return badLines_; }
+
+private:
+  enum class State { Header, Rows, NotRecord };
+  void Line(QByteArrayView line);
+  void Record();
+  void TakeHeader(QByteArrayView line);
+  bool TakeRow(QByteArrayView text);
+
+  RecordSink &sink_;
+  State state_ = State::Header;
+  qsizetype columns_ = 0;
+  QByteArray line_;          // the line being fed
+  bool lineTooLong_ = false; // its bytes are being dropped
+  std::vector<QByteArray> open_; // lines of a row whose quote is still open
+  std::vector<QByteArray> fields_;
+  qint64 rows_ = 0;
+  qint64 badLines_ = 0;
+};
+
+// A whole record's text read into rows, for tests and small tools.
+struct ReadRecordsResult {
+  bool isRecord = false;
+  std::vector<RecordRow> rows;
+  qint64 badLines = 0;
+};
+ReadRecordsResult ReadRecordText(QByteArrayView text);
