@@ -53,7 +53,8 @@ QString RecordHeader();
 // One row, without its line end.
 QString RecordLine(const RecordRow &row);
 
-// The local time with its offset from UTC, to the second.
+// The time as its own time zone tells it (the program passes local time),
+// with its offset from UTC, to the second.
 QString RecordTime(const QDateTime &time);
 
 // A text as one CSV field. Quoted when it holds a comma, a quote, CR or LF,
@@ -80,7 +81,7 @@ QString FileNamePart(const QString &name);
 struct RecordFields {
   QByteArrayView time, child, machine, mode, question, fact, answer;
   Verdict verdict = Verdict::Right;
-  QDate day;              // the date written in time: the child's own day
+  QDate day;               // the date written in time: the child's own day
   std::int32_t tenths = 0; // seconds, in tenths
 };
 
@@ -95,20 +96,24 @@ public:
 // a file whose header is not ours (a byte order mark allowed, and columns
 // after our nine, which a later version may add) is not a record, and the
 // reader stops (Feed returns false). Rows must have as many fields as the
-// header; a row that does not, or whose time, mode, verdict or seconds do not
-// read, or that holds a NUL, is skipped and counted. A field may hold line
-// breaks when quoted; a quote left open for more than a few lines is taken as
-// damage, its first line skipped and reading goes on at the next one. Lines
-// longer than MaxLineBytes are skipped without being kept in memory.
+// header; a row that does not, or whose time, child, mode, fact, verdict or
+// seconds do not read, or that holds a NUL, is skipped and counted; so is a
+// last line without its line end, which a row of ours always has (it was cut
+// off). Empty lines are passed over. A field may hold line breaks when
+// quoted; a quote left open for more than a few lines is taken as damage: its
+// first line is skipped and the lines after it are read as lines of their
+// own. Lines longer than MaxLineBytes are skipped without being kept.
 class RecordParser {
 public:
   static constexpr qsizetype MaxLineBytes = 16 * 1024;
 
   explicit RecordParser(RecordSink &sink);
+  RecordParser(const RecordParser &) = delete;
+  RecordParser &operator=(const RecordParser &) = delete;
 
   // False once the file has shown it is not a record.
   bool Feed(QByteArrayView bytes);
-  // The end of the file: a last line without its line end is read too.
+  // The end of the file.
   void Finish();
 
   bool IsRecord() const { return state_ == State::Rows; }
@@ -118,17 +123,19 @@ public:
 private:
   enum class State { Header, Rows, NotRecord };
   void Line(QByteArrayView line);
-  void Record();
+  void TooLong();
+  void Damaged();
   void TakeHeader(QByteArrayView line);
   bool TakeRow(QByteArrayView text);
 
   RecordSink &sink_;
   State state_ = State::Header;
   qsizetype columns_ = 0;
-  QByteArray line_;          // the line being fed
-  bool lineTooLong_ = false; // its bytes are being dropped
+  QByteArray line_;              // the line being fed, when it spans pieces
+  bool lineTooLong_ = false;     // its bytes are being dropped
   std::vector<QByteArray> open_; // lines of a row whose quote is still open
-  std::vector<QByteArray> fields_;
+  std::vector<QByteArrayView> views_;
+  QByteArray scratch_;
   qint64 rows_ = 0;
   qint64 badLines_ = 0;
 };

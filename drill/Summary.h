@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -41,11 +42,11 @@ public:
 private:
   friend class Summary;
   struct Row_ {
-    std::int32_t day;   // Julian day
+    std::int32_t day; // Julian day
     std::int32_t tenths;
     std::int32_t fact;  // index into facts_
-    std::uint16_t child; // index into children_
-    std::uint8_t mode;   // ExerciseMode
+    std::int32_t child; // index into children_
+    std::uint8_t mode;  // index into Exercises
     Verdict verdict;
   };
   std::int32_t Intern(std::vector<QString> &names,
@@ -53,9 +54,12 @@ private:
 
   std::vector<Row_> rows_;
   std::vector<QString> children_;
-  std::vector<QString> facts_;
+  std::vector<QString> facts_; // fact keys
   std::unordered_map<std::string, std::int32_t> childIndex_;
-  std::unordered_map<std::string, std::int32_t> factIndex_;
+  std::unordered_map<std::string, std::int32_t> factIndex_;          // as written
+  std::unordered_map<std::string, std::int32_t> canonicalFactIndex_; // as keys
+  std::int32_t lastChild_ = -1;
+  QByteArray lastChildBytes_;
 };
 
 // How far a folder read has come, for a progress bar: files are listed
@@ -65,7 +69,7 @@ struct ReadProgress {
   qint64 filesRead = 0;
   qint64 bytesListed = 0; // their sizes
   qint64 bytesRead = 0;
-  bool listing = true;    // still looking for files
+  bool listing = true; // still looking for files
 };
 
 enum class FolderRead { Done, Cancelled, Missing, Unreadable };
@@ -73,13 +77,12 @@ enum class FolderRead { Done, Cancelled, Missing, Unreadable };
 // Reads every record in the folder and the folders below it into records:
 // regular files whose names end in ".csv" (any case) and whose first line is
 // a record header; everything else is passed over unopened or after its
-// first line, so a folder full of other files costs little. Links to folders
-// are not followed (no loops). Files are read in pieces with a bounded line
-// length, so a huge file of garbage needs no more memory than a small one.
-// goOn is asked now and then, from the reading thread; false cancels, and
-// records then hold what was read so far. Missing or Unreadable only for the
-// folder itself; folders and files below it that cannot be read are passed
-// over.
+// first line, so a folder full of other files costs little. Hidden files and
+// folders are passed over, and links to folders are not followed (no loops). Files are read in
+// pieces with a bounded line length, so a huge file of garbage needs no more memory than a small
+// one. goOn is asked now and then, from the reading thread; false cancels, and records then hold
+// what was read so far. Missing or Unreadable only for the folder itself; folders and files below
+// it that cannot be read are passed over.
 FolderRead ReadRecordFolder(const QString &folder, ClassRecords &records,
                             const std::function<bool(const ReadProgress &)> &goOn = {});
 
@@ -137,6 +140,9 @@ std::optional<std::pair<int, int>> GridCellOf(ExerciseMode table, const QString 
 
 using Grid = std::array<std::array<Tally, 10>, 10>;
 
+// Everything here is computed once, when the summary is made; the getters
+// only look up. Where a child is asked for, an empty name means every child
+// in the filter together.
 class Summary {
 public:
   Summary() = default;
@@ -148,27 +154,34 @@ public:
   QDate FirstDay() const { return firstDay_; }
   QDate LastDay() const { return lastDay_; }
 
-  // By child (name order), mode (the order of Exercises), fact (by its
-  // numbers, then its operators).
+  // One entry per child, mode and fact, by child (name order), mode (the
+  // order of Exercises), fact (by its numbers, then its operators).
   const std::vector<FactTally> &Facts() const { return facts_; }
+  // Any written form of the fact ("(-4) . 3") finds its entry.
   Tally FactTallyOf(const QString &child, ExerciseMode mode, const QString &fact) const;
   // Every fact of the mode together: the signed modes' summary.
   Tally ModeTally(const QString &child, ExerciseMode mode) const;
-  // A table's grid; all cells never asked for a mode that is not a table.
+  // A table's grid, indexed [row][column]; every cell never asked for a mode
+  // that is not a table.
   Grid TableGrid(const QString &child, ExerciseMode table) const;
 
   // Answers per day or per week (weeks from Monday), oldest first, only
-  // periods with answers; child empty: every child in the filter.
+  // periods with answers.
   std::vector<PeriodTally> PerDay(const QString &child = {}) const;
   std::vector<PeriodTally> PerWeek(const QString &child = {}) const;
 
   // The summary for a spreadsheet: the header
   // child,mode,fact,asked,right,wrong,gave_up,median_seconds and one row per
-  // entry of Facts(), in UTF-8, lines ended by CR LF.
+  // entry of Facts(), in UTF-8, lines ended by CR LF; the median with one
+  // decimal, or two when it falls halfway between two tenths.
   QByteArray ExportCsv() const;
 
 private:
+  static QString LookupKey(const QString &child, ExerciseMode mode, const QString &fact,
+                           bool wholeMode);
+
   std::vector<FactTally> facts_;
-  std::vector<std::pair<QString, std::vector<PeriodTally>>> days_; // per child
+  QHash<QString, Tally> tallies_;
+  QHash<QString, std::vector<PeriodTally>> perDay_;
   QDate firstDay_, lastDay_;
 };

@@ -1,0 +1,513 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Record.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "Exercises.h"
+
+namespace {
+
+constexpr const char *Columns[] = {"time", "child",  "machine", "mode",   "question",
+                                   "fact", "answer", "verdict", "seconds"};
+constexpr qsizetype ColumnCount = sizeof(Columns) / sizeof(Columns[0]);
+
+// A quote may keep a field open over line breaks a paste brought in; more
+// lines than this, or more bytes than a line may have, is damage.
+constexpr std::size_t MaxOpenLines = 16;
+
+bool IsFormulaStart(QChar c) {
+  return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+         c == QLatin1Char('@') || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
+bool IsPlainWholeNumber(const QString &text) {
+  qsizetype at = 0;
+  if (at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-')))
+    ++at;
+  if (at == text.size())
+    return false;
+  for (; at < text.size(); ++at)
+    if (text[at] < QLatin1Char('0') || text[at] > QLatin1Char('9'))
+      return false;
+  return true;
+}
+
+void AppendTwoDigits(QString &text, int value) {
+  text += QLatin1Char(char('0' + value / 10));
+  text += QLatin1Char(char('0' + value % 10));
+}
+
+// Digits only, at most nine of them; -1 otherwise.
+int Digits(QByteArrayView text) {
+  if (text.isEmpty() || text.size() > 9)
+    return -1;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9')
+      return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// yyyy-MM-ddTHH:mm:ss followed by Z or an offset +HH:MM / -HH:MM.
+bool ReadTime(QByteArrayView text, QDate &day) {
+  if (text.size() != 20 && text.size() != 25)
+    return false;
+  const char *p = text.data();
+  if (p[4] != '-' || p[7] != '-' || p[10] != 'T' || p[13] != ':' || p[16] != ':')
+    return false;
+  const int year = Digits(text.sliced(0, 4));
+  const int month = Digits(text.sliced(5, 2));
+  const int dayOfMonth = Digits(text.sliced(8, 2));
+  const int hour = Digits(text.sliced(11, 2));
+  const int minute = Digits(text.sliced(14, 2));
+  const int second = Digits(text.sliced(17, 2));
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 60)
+    return false;
+  if (text.size() == 20) {
+    if (p[19] != 'Z')
+      return false;
+  } else {
+    if ((p[19] != '+' && p[19] != '-') || p[22] != ':')
+      return false;
+    const int offsetHours = Digits(text.sliced(20, 2));
+    const int offsetMinutes = Digits(text.sliced(23, 2));
+    if (offsetHours < 0 || offsetHours > 14 || offsetMinutes < 0 || offsetMinutes > 59)
+      return false;
+  }
+  if (!QDate::isValid(year, month, dayOfMonth))
+    return false;
+  day = QDate(year, month, dayOfMonth);
+  return true;
+}
+
+// Whole seconds and an optional decimal part, to tenths (rounded half up).
+bool ReadSeconds(QByteArrayView text, std::int32_t &tenths) {
+  const qsizetype point = text.indexOf('.');
+  const QByteArrayView whole = point < 0 ? text : text.first(point);
+  const int seconds = Digits(whole);
+  if (seconds < 0 || seconds > 9999999)
+    return false;
+  int tenth = 0;
+  if (point >= 0) {
+    const QByteArrayView decimals = text.sliced(point + 1);
+    if (decimals.isEmpty() || Digits(decimals.first(std::min<qsizetype>(decimals.size(), 9))) < 0)
+      return false;
+    for (const char c : decimals)
+      if (c < '0' || c > '9')
+        return false;
+    tenth = decimals[0] - '0';
+    if (decimals.size() > 1 && decimals[1] >= '5')
+      ++tenth;
+  }
+  tenths = seconds * 10 + tenth;
+  return true;
+}
+
+bool ReadVerdict(QByteArrayView text, Verdict &verdict) {
+  for (const Verdict v : {Verdict::Right, Verdict::Wrong, Verdict::GaveUp})
+    if (text == QByteArrayView(VerdictName(v))) {
+      verdict = v;
+      return true;
+    }
+  return false;
+}
+
+bool IsModeCode(QByteArrayView text) {
+  for (const Exercise &exercise : Exercises)
+    if (text == QByteArrayView(exercise.name))
+      return true;
+  return false;
+}
+
+// Where a line ends a row: false when a quote is still open at its end.
+// quoted carries the state from the lines before.
+bool QuotesClosed(QByteArrayView line, bool quoted) {
+  for (const char c : line)
+    if (c == '"')
+      quoted = !quoted;
+  return !quoted;
+}
+
+} // namespace
+
+const char *VerdictName(Verdict verdict) {
+  switch (verdict) {
+  case Verdict::Right:
+    return "right";
+  case Verdict::Wrong:
+    return "wrong";
+  case Verdict::GaveUp:
+    return "gave_up";
+  }
+  return "";
+}
+
+QString RecordHeader() {
+  QString header;
+  for (qsizetype i = 0; i < ColumnCount; ++i) {
+    if (i > 0)
+      header += QLatin1Char(',');
+    header += QLatin1String(Columns[i]);
+  }
+  return header;
+}
+
+QString RecordTime(const QDateTime &time) {
+  const QDate date = time.date();
+  const QTime clock = time.time();
+  QString text = QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
+  text += QLatin1Char('-');
+  AppendTwoDigits(text, date.month());
+  text += QLatin1Char('-');
+  AppendTwoDigits(text, date.day());
+  text += QLatin1Char('T');
+  AppendTwoDigits(text, clock.hour());
+  text += QLatin1Char(':');
+  AppendTwoDigits(text, clock.minute());
+  text += QLatin1Char(':');
+  AppendTwoDigits(text, clock.second());
+  int offset = time.offsetFromUtc() / 60;
+  text += offset < 0 ? QLatin1Char('-') : QLatin1Char('+');
+  offset = std::abs(offset);
+  AppendTwoDigits(text, offset / 60);
+  text += QLatin1Char(':');
+  AppendTwoDigits(text, offset % 60);
+  return text;
+}
+
+QString CsvField(const QString &text) {
+  QString field = text;
+  // A NUL would make the line look damaged to every reader, ours included.
+  field.replace(QChar(0), QChar(QChar::ReplacementCharacter));
+  if (!field.isEmpty() &&
+      (field[0] == QLatin1Char('\'') || (IsFormulaStart(field[0]) && !IsPlainWholeNumber(field))))
+    field.prepend(QLatin1Char('\''));
+  if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
+      field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'))) {
+    field.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    field = QLatin1Char('"') + field + QLatin1Char('"');
+  }
+  return field;
+}
+
+QString ReadCsvText(QByteArrayView field) {
+  if (field.size() >= 2 && field[0] == '\'' && std::strchr("=+-@\t\r'", field[1]) != nullptr)
+    field = field.sliced(1);
+  return QString::fromUtf8(field);
+}
+
+QString RecordLine(const RecordRow &row) {
+  const qint64 tenths = std::max<qint64>(0, std::llround(row.seconds * 10));
+  const QString seconds =
+      QString::number(tenths / 10) + QLatin1Char('.') + QLatin1Char(char('0' + tenths % 10));
+  QString line = RecordTime(row.time);
+  for (const QString *text :
+       {&row.child, &row.machine, &row.mode, &row.question, &row.fact, &row.answer})
+    line += QLatin1Char(',') + CsvField(*text);
+  line += QLatin1Char(',') + QLatin1String(VerdictName(row.verdict));
+  line += QLatin1Char(',') + seconds;
+  return line;
+}
+
+QString FileNamePart(const QString &name) {
+  constexpr qsizetype MaxBytes = 40;
+  QString part;
+  qsizetype bytes = 0;
+  bool dash = false;
+  for (const uint c : name.toUcs4()) {
+    const bool keep = c == '-' || c == '.' || QChar::isLetterOrNumber(c);
+    if (!keep) {
+      dash = !part.isEmpty();
+      continue;
+    }
+    if (dash) {
+      if (bytes + 1 > MaxBytes)
+        break;
+      part += QLatin1Char('-');
+      ++bytes;
+      dash = false;
+    }
+    const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+    const qsizetype size = character.toUtf8().size();
+    if (bytes + size > MaxBytes)
+      break;
+    part += character;
+    bytes += size;
+  }
+  while (!part.isEmpty() && (part.front() == QLatin1Char('-') || part.front() == QLatin1Char('.')))
+    part.remove(0, 1);
+  while (!part.isEmpty() && (part.back() == QLatin1Char('-') || part.back() == QLatin1Char('.')))
+    part.chop(1);
+  return part.isEmpty() ? QStringLiteral("-") : part;
+}
+
+RecordParser::RecordParser(RecordSink &sink) : sink_(sink) {}
+
+bool RecordParser::Feed(QByteArrayView bytes) {
+  while (!bytes.isEmpty() && state_ != State::NotRecord) {
+    const qsizetype end = bytes.indexOf('\n');
+    const QByteArrayView piece = end < 0 ? bytes : bytes.first(end);
+    if (!lineTooLong_) {
+      if (line_.size() + piece.size() > MaxLineBytes) {
+        // Kept no further: the rest of the line is dropped as it comes.
+        lineTooLong_ = true;
+        line_.clear();
+        line_.squeeze();
+      } else if (end >= 0 && line_.isEmpty()) {
+        // The usual case, a whole line in the piece: no copy.
+        Line(piece);
+        bytes = bytes.sliced(end + 1);
+        continue;
+      } else {
+        line_.append(piece);
+      }
+    }
+    if (end < 0)
+      break;
+    if (lineTooLong_) {
+      lineTooLong_ = false;
+      TooLong();
+    } else {
+      const QByteArray line = std::move(line_);
+      line_ = QByteArray();
+      Line(line);
+    }
+    bytes = bytes.sliced(end + 1);
+  }
+  return state_ != State::NotRecord;
+}
+
+void RecordParser::Finish() {
+  if (lineTooLong_) {
+    lineTooLong_ = false;
+    TooLong();
+  } else if (line_.endsWith('\r')) {
+    // Cut between CR and LF: the row itself is whole.
+    const QByteArray line = std::move(line_);
+    line_ = QByteArray();
+    Line(line);
+  } else if (!line_.isEmpty()) {
+    // Every row of ours ends with its line end, written in the same write:
+    // a last line without one was cut off, and what is left of it could
+    // still read as a row with a wrong number in its last field.
+    if (state_ == State::Header)
+      state_ = State::NotRecord;
+    else if (state_ == State::Rows)
+      ++badLines_;
+    line_.clear();
+  }
+  while (!open_.empty())
+    Damaged();
+}
+
+void RecordParser::TooLong() {
+  if (state_ == State::Header) {
+    state_ = State::NotRecord;
+    return;
+  }
+  while (!open_.empty())
+    Damaged();
+  ++badLines_;
+}
+
+void RecordParser::Line(QByteArrayView line) {
+  if (state_ == State::Header) {
+    TakeHeader(line);
+    return;
+  }
+  if (state_ != State::Rows)
+    return;
+  if (open_.empty()) {
+    if (line.isEmpty() || line == "\r")
+      return;
+    if (QuotesClosed(line, false)) {
+      if (TakeRow(line))
+        ++rows_;
+      else
+        ++badLines_;
+    } else {
+      open_.emplace_back(line.toByteArray());
+    }
+    return;
+  }
+  // A row whose quoted field holds line breaks, as a paste may bring.
+  open_.emplace_back(line.toByteArray());
+  QByteArray joined;
+  qsizetype size = 0;
+  for (const QByteArray &part : open_)
+    size += part.size() + 1;
+  if (size > MaxLineBytes) {
+    Damaged();
+    return;
+  }
+  joined.reserve(size);
+  for (std::size_t i = 0; i < open_.size(); ++i) {
+    if (i > 0)
+      joined += '\n';
+    joined += open_[i];
+  }
+  if (QuotesClosed(joined, false)) {
+    if (TakeRow(joined)) {
+      ++rows_;
+      open_.clear();
+    } else {
+      Damaged();
+    }
+  } else if (open_.size() > MaxOpenLines) {
+    Damaged();
+  }
+}
+
+void RecordParser::Damaged() {
+  // The first line opened a quote that never closed into a row: it alone is
+  // skipped, and the lines after it are read again as lines of their own.
+  std::vector<QByteArray> rest(std::make_move_iterator(open_.begin() + 1),
+                               std::make_move_iterator(open_.end()));
+  open_.clear();
+  ++badLines_;
+  for (const QByteArray &line : rest)
+    Line(line);
+}
+
+namespace {
+
+// Splits one row of CSV into fields, unquoting them. False when it is not
+// well-formed: a quote inside an unquoted field, text after a closing quote.
+// The views point into text or into scratch, which must not grow meanwhile.
+bool SplitFields(QByteArrayView text, std::vector<QByteArrayView> &fields, QByteArray &scratch) {
+  fields.clear();
+  // The line end of the row; a CR inside quotes belongs to its field.
+  if (text.endsWith('\r'))
+    text.chop(1);
+  if (!text.contains('"')) {
+    qsizetype start = 0;
+    for (;;) {
+      const qsizetype comma = text.indexOf(',', start);
+      if (comma < 0) {
+        fields.push_back(text.sliced(start));
+        return true;
+      }
+      fields.push_back(text.sliced(start, comma - start));
+      start = comma + 1;
+    }
+  }
+  scratch.clear();
+  scratch.reserve(text.size());
+  const char *const base = scratch.constData();
+  qsizetype at = 0;
+  for (;;) {
+    if (at < text.size() && text[at] == '"') {
+      const qsizetype first = scratch.size();
+      ++at;
+      for (;;) {
+        if (at >= text.size())
+          return false;
+        if (text[at] == '"') {
+          if (at + 1 < text.size() && text[at + 1] == '"') {
+            scratch += '"';
+            at += 2;
+            continue;
+          }
+          ++at;
+          break;
+        }
+        scratch += text[at++];
+      }
+      if (scratch.constData() != base)
+        return false; // cannot happen: reserved for the whole row
+      fields.push_back(QByteArrayView(base + first, scratch.size() - first));
+      if (at == text.size())
+        return true;
+      if (text[at] != ',')
+        return false;
+      ++at;
+    } else {
+      qsizetype comma = text.indexOf(',', at);
+      if (comma < 0)
+        comma = text.size();
+      const QByteArrayView field = text.sliced(at, comma - at);
+      if (field.contains('"'))
+        return false;
+      fields.push_back(field);
+      if (comma == text.size())
+        return true;
+      at = comma + 1;
+    }
+  }
+}
+
+} // namespace
+
+void RecordParser::TakeHeader(QByteArrayView line) {
+  if (line.startsWith("\xEF\xBB\xBF"))
+    line = line.sliced(3);
+  std::vector<QByteArrayView> fields;
+  QByteArray scratch;
+  state_ = State::NotRecord;
+  if (!SplitFields(line, fields, scratch) || qsizetype(fields.size()) < ColumnCount)
+    return;
+  for (qsizetype i = 0; i < ColumnCount; ++i)
+    if (fields[std::size_t(i)] != QByteArrayView(Columns[i]))
+      return;
+  columns_ = qsizetype(fields.size());
+  state_ = State::Rows;
+}
+
+bool RecordParser::TakeRow(QByteArrayView text) {
+  if (text.contains('\0'))
+    return false;
+  if (!SplitFields(text, views_, scratch_) || qsizetype(views_.size()) != columns_)
+    return false;
+  RecordFields row;
+  row.time = views_[0];
+  row.child = views_[1];
+  row.machine = views_[2];
+  row.mode = views_[3];
+  row.question = views_[4];
+  row.fact = views_[5];
+  row.answer = views_[6];
+  if (!ReadTime(row.time, row.day) || row.child.isEmpty() || !IsModeCode(row.mode) ||
+      row.fact.isEmpty() || !ReadVerdict(views_[7], row.verdict) ||
+      !ReadSeconds(views_[8], row.tenths))
+    return false;
+  sink_.Row(row);
+  return true;
+}
+
+namespace {
+
+class RowCollector : public RecordSink {
+public:
+  std::vector<RecordRow> rows;
+
+  void Row(const RecordFields &fields) override {
+    RecordRow row;
+    row.time = QDateTime::fromString(QString::fromLatin1(fields.time), Qt::ISODate);
+    row.child = ReadCsvText(fields.child);
+    row.machine = ReadCsvText(fields.machine);
+    row.mode = ReadCsvText(fields.mode);
+    row.question = ReadCsvText(fields.question);
+    row.fact = ReadCsvText(fields.fact);
+    row.answer = ReadCsvText(fields.answer);
+    row.verdict = fields.verdict;
+    row.seconds = fields.tenths / 10.0;
+    rows.push_back(std::move(row));
+  }
+};
+
+} // namespace
+
+ReadRecordsResult ReadRecordText(QByteArrayView text) {
+  RowCollector collector;
+  RecordParser parser(collector);
+  parser.Feed(text);
+  parser.Finish();
+  ReadRecordsResult result;
+  result.isRecord = parser.IsRecord();
+  result.rows = std::move(collector.rows);
+  result.badLines = parser.BadLines();
+  return result;
+}
