@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fact.h"
 
+#include <charconv>
+
 namespace {
 
 // <operand> = digits | "(" ("+" | "-") digits ")"
@@ -75,12 +77,24 @@ std::optional<Fact> FactOf(const QString &question) {
 }
 
 QString FactKey(const Fact &fact) {
+  // Written in place, without a text per part: a class's records have tens
+  // of thousands of facts to key.
   QString key;
+  key.reserve(qsizetype(fact.values.size()) * 10);
   for (std::size_t i = 0; i < fact.values.size(); ++i) {
-    if (i > 0)
-      key += QLatin1Char(' ') + fact.operators[static_cast<qsizetype>(i - 1)] + QLatin1Char(' ');
+    if (i > 0) {
+      key += QLatin1Char(' ');
+      key += fact.operators[static_cast<qsizetype>(i - 1)];
+      key += QLatin1Char(' ');
+    }
     const int value = fact.values[i];
-    key += value < 0 ? QStringLiteral("(%1)").arg(value) : QString::number(value);
+    char digits[16];
+    const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    if (value < 0)
+      key += QLatin1Char('(');
+    key += QLatin1String(digits, end - digits);
+    if (value < 0)
+      key += QLatin1Char(')');
   }
   return key;
 }

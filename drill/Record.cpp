@@ -1,12 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Record.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "Exercises.h"
 
 namespace {
+
+// Where c is in text from from on, or -1: memchr itself, which the rows'
+// few dozen searches each want without a library call's checks around it.
+qsizetype Find(QByteArrayView text, char c, qsizetype from = 0) {
+  if (from >= text.size())
+    return -1;
+  const void *at = std::memchr(text.data() + from, c, std::size_t(text.size() - from));
+  return at ? static_cast<const char *>(at) - text.data() : -1;
+}
 
 constexpr const char *Columns[] = {"time", "child",  "machine", "mode",   "question",
                                    "fact", "answer", "verdict", "seconds"};
@@ -77,15 +88,25 @@ bool ReadTime(QByteArrayView text, QDate &day) {
     if (offsetHours < 0 || offsetHours > 14 || offsetMinutes < 0 || offsetMinutes > 59)
       return false;
   }
-  if (!QDate::isValid(year, month, dayOfMonth))
+  // The Gregorian calendar worked out here rather than by QDate's general
+  // one: every row has a date, and this is most of a row's cost otherwise.
+  static constexpr int MonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  if (year < 1 || month < 1 || month > 12 || dayOfMonth < 1 ||
+      dayOfMonth > MonthDays[month - 1] + (month == 2 && leap))
     return false;
-  day = QDate(year, month, dayOfMonth);
+  // Julian day number of a Gregorian date (Fliegel and Van Flandern).
+  const int a = (14 - month) / 12;
+  const int y = year + 4800 - a;
+  const int m = month + 12 * a - 3;
+  day = QDate::fromJulianDay((153 * m + 2) / 5 + dayOfMonth + 365 * y + y / 4 - y / 100 + y / 400 -
+                             32045);
   return true;
 }
 
 // Whole seconds and an optional decimal part, to tenths (rounded half up).
 bool ReadSeconds(QByteArrayView text, std::int32_t &tenths) {
-  const qsizetype point = text.indexOf('.');
+  const qsizetype point = Find(text, '.');
   const QByteArrayView whole = point < 0 ? text : text.first(point);
   const int seconds = Digits(whole);
   if (seconds < 0 || seconds > 9999999)
@@ -106,28 +127,41 @@ bool ReadSeconds(QByteArrayView text, std::int32_t &tenths) {
   return true;
 }
 
-bool ReadVerdict(QByteArrayView text, Verdict &verdict) {
-  for (const Verdict v : {Verdict::Right, Verdict::Wrong, Verdict::GaveUp})
-    if (text == QByteArrayView(VerdictName(v))) {
-      verdict = v;
+bool ReadVerdict(QByteArrayView bytes, Verdict &verdict) {
+  const std::string_view text(bytes.data(), std::size_t(bytes.size()));
+  if (text == "right")
+    verdict = Verdict::Right;
+  else if (text == "wrong")
+    verdict = Verdict::Wrong;
+  else if (text == "gave_up")
+    verdict = Verdict::GaveUp;
+  else
+    return false;
+  return true;
+}
+
+constexpr auto ModeCodes = [] {
+  std::array<std::string_view, Exercises.size()> codes;
+  for (std::size_t i = 0; i < Exercises.size(); ++i)
+    codes[i] = Exercises[i].name;
+  return codes;
+}();
+
+bool ReadMode(QByteArrayView text, std::uint8_t &exercise) {
+  const std::string_view code(text.data(), std::size_t(text.size()));
+  for (std::size_t i = 0; i < ModeCodes.size(); ++i)
+    if (code == ModeCodes[i]) {
+      exercise = std::uint8_t(i);
       return true;
     }
   return false;
 }
 
-bool IsModeCode(QByteArrayView text) {
-  for (const Exercise &exercise : Exercises)
-    if (text == QByteArrayView(exercise.name))
-      return true;
-  return false;
-}
-
 // Where a line ends a row: false when a quote is still open at its end.
-// quoted carries the state from the lines before.
-bool QuotesClosed(QByteArrayView line, bool quoted) {
-  for (const char c : line)
-    if (c == '"')
-      quoted = !quoted;
+bool QuotesClosed(QByteArrayView line) {
+  bool quoted = false;
+  for (qsizetype at = Find(line, '"'); at >= 0; at = Find(line, '"', at + 1))
+    quoted = !quoted;
   return !quoted;
 }
 
@@ -248,7 +282,7 @@ RecordParser::RecordParser(RecordSink &sink) : sink_(sink) {}
 
 bool RecordParser::Feed(QByteArrayView bytes) {
   while (!bytes.isEmpty() && state_ != State::NotRecord) {
-    const qsizetype end = bytes.indexOf('\n');
+    const qsizetype end = Find(bytes, '\n');
     const QByteArrayView piece = end < 0 ? bytes : bytes.first(end);
     if (!lineTooLong_) {
       if (line_.size() + piece.size() > MaxLineBytes) {
@@ -323,7 +357,7 @@ void RecordParser::Line(QByteArrayView line) {
   if (open_.empty()) {
     if (line.isEmpty() || line == "\r")
       return;
-    if (QuotesClosed(line, false)) {
+    if (QuotesClosed(line)) {
       if (TakeRow(line))
         ++rows_;
       else
@@ -349,7 +383,7 @@ void RecordParser::Line(QByteArrayView line) {
       joined += '\n';
     joined += open_[i];
   }
-  if (QuotesClosed(joined, false)) {
+  if (QuotesClosed(joined)) {
     if (TakeRow(joined)) {
       ++rows_;
       open_.clear();
@@ -382,10 +416,10 @@ bool SplitFields(QByteArrayView text, std::vector<QByteArrayView> &fields, QByte
   // The line end of the row; a CR inside quotes belongs to its field.
   if (text.endsWith('\r'))
     text.chop(1);
-  if (!text.contains('"')) {
+  if (Find(text, '"') < 0) {
     qsizetype start = 0;
     for (;;) {
-      const qsizetype comma = text.indexOf(',', start);
+      const qsizetype comma = Find(text, ',', start);
       if (comma < 0) {
         fields.push_back(text.sliced(start));
         return true;
@@ -425,11 +459,11 @@ bool SplitFields(QByteArrayView text, std::vector<QByteArrayView> &fields, QByte
         return false;
       ++at;
     } else {
-      qsizetype comma = text.indexOf(',', at);
+      qsizetype comma = Find(text, ',', at);
       if (comma < 0)
         comma = text.size();
       const QByteArrayView field = text.sliced(at, comma - at);
-      if (field.contains('"'))
+      if (Find(field, '"') >= 0)
         return false;
       fields.push_back(field);
       if (comma == text.size())
@@ -457,7 +491,7 @@ void RecordParser::TakeHeader(QByteArrayView line) {
 }
 
 bool RecordParser::TakeRow(QByteArrayView text) {
-  if (text.contains('\0'))
+  if (Find(text, '\0') >= 0)
     return false;
   if (!SplitFields(text, views_, scratch_) || qsizetype(views_.size()) != columns_)
     return false;
@@ -469,7 +503,7 @@ bool RecordParser::TakeRow(QByteArrayView text) {
   row.question = views_[4];
   row.fact = views_[5];
   row.answer = views_[6];
-  if (!ReadTime(row.time, row.day) || row.child.isEmpty() || !IsModeCode(row.mode) ||
+  if (!ReadTime(row.time, row.day) || row.child.isEmpty() || !ReadMode(row.mode, row.exercise) ||
       row.fact.isEmpty() || !ReadVerdict(views_[7], row.verdict) ||
       !ReadSeconds(views_[8], row.tenths))
     return false;

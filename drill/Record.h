@@ -80,6 +80,7 @@ QString FileNamePart(const QString &name);
 // buffer, UTF-8, unquoted, valid until the next line is fed.
 struct RecordFields {
   QByteArrayView time, child, machine, mode, question, fact, answer;
+  std::uint8_t exercise = 0; // the mode's place in Exercises
   Verdict verdict = Verdict::Right;
   QDate day;               // the date written in time: the child's own day
   std::int32_t tenths = 0; // seconds, in tenths

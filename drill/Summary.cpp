@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Summary.h"
 
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
@@ -19,64 +20,110 @@
 
 namespace {
 
-constexpr std::size_t ExerciseCount = Exercises.size();
-
-int ModeIndex(QByteArrayView code) {
-  for (std::size_t i = 0; i < ExerciseCount; ++i)
-    if (code == QByteArrayView(Exercises[i].name))
-      return int(i);
-  return -1;
+// A key that sorts facts by their values, then their operators, a shorter
+// list before a longer one it begins with; texts that are not facts after
+// every fact.
+std::uint64_t FactOrderKey(const std::optional<Fact> &fact) {
+  if (!fact)
+    return std::uint64_t(1) << 63;
+  std::uint64_t order = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    order <<= 15;
+    // Operands have at most four digits.
+    if (i < fact->values.size())
+      order |= std::uint64_t(fact->values[i] + 10001) & 0x7FFF;
+  }
+  for (qsizetype i = 0; i < 2; ++i) {
+    order <<= 3;
+    if (i < fact->operators.size())
+      order |= std::uint64_t(1 + QStringLiteral("+-/x").indexOf(fact->operators[i]));
+  }
+  return order;
 }
 
 } // namespace
 
-std::int32_t ClassRecords::Intern(std::vector<QString> &names,
-                                  std::unordered_map<std::string, std::int32_t> &index,
-                                  QByteArrayView text) {
-  const std::string key(text.data(), std::size_t(text.size()));
-  const auto found = index.find(key);
-  if (found != index.end())
-    return found->second;
-  const std::int32_t at = std::int32_t(names.size());
-  names.push_back(ReadCsvText(text));
-  index.emplace(key, at);
-  return at;
+std::pair<std::int32_t, bool> ClassRecords::TextIndex::Find(QByteArrayView text) {
+  if (slots_.empty())
+    slots_.assign(1024, -1);
+  const std::string_view view(text.data(), std::size_t(text.size()));
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = std::hash<std::string_view>{}(view)&mask;; slot = (slot + 1) & mask) {
+    const std::int32_t at = slots_[slot];
+    if (at < 0) {
+      texts_.emplace_back(view);
+      slots_[slot] = std::int32_t(texts_.size() - 1);
+      if (texts_.size() * 2 > slots_.size())
+        Grow();
+      return {std::int32_t(texts_.size() - 1), true};
+    }
+    if (texts_[std::size_t(at)] == view)
+      return {at, false};
+  }
+}
+
+void ClassRecords::TextIndex::Grow() {
+  slots_.assign(slots_.size() * 2, -1);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = 0; at < texts_.size(); ++at) {
+    std::size_t slot = std::hash<std::string_view>{}(texts_[at]) & mask;
+    while (slots_[slot] >= 0)
+      slot = (slot + 1) & mask;
+    slots_[slot] = std::int32_t(at);
+  }
 }
 
 void ClassRecords::Row(const RecordFields &row) {
-  const int mode = ModeIndex(row.mode);
-  if (mode < 0) {
-    ++badLines;
-    return;
-  }
-  // Rows come a file at a time, and a file is one child's run.
-  std::int32_t child = lastChild_;
-  if (child < 0 || row.child != QByteArrayView(lastChildBytes_)) {
-    child = Intern(children_, childIndex_, row.child);
+  // A file is one child's run: its rows name the same child.
+  if (lastChild_ < 0 || std::string_view(row.child.data(), std::size_t(row.child.size())) !=
+                            std::string_view(lastChildBytes_)) {
+    const auto [child, newChild] = childIndex_.Find(row.child);
+    if (newChild)
+      children_.push_back(ReadCsvText(row.child));
     lastChild_ = child;
-    lastChildBytes_ = row.child.toByteArray();
+    lastChildBytes_.assign(row.child.data(), std::size_t(row.child.size()));
   }
-  std::int32_t fact;
-  const std::string key(row.fact.data(), std::size_t(row.fact.size()));
-  const auto found = factIndex_.find(key);
-  if (found != factIndex_.end()) {
-    fact = found->second;
-  } else {
+  const std::int32_t child = lastChild_;
+  const auto [written, newWritten] = factIndex_.Find(row.fact);
+  if (newWritten) {
     // Every written form of a fact counts as that fact, as the drill reads it.
     const QString text = ReadCsvText(row.fact);
-    const QString canonical = FactKeyOf(text);
-    fact = Intern(facts_, canonicalFactIndex_, (canonical.isEmpty() ? text : canonical).toUtf8());
-    factIndex_.emplace(key, fact);
+    const std::optional<Fact> fact = FactOf(text);
+    QString key = text;
+    // The program writes facts as their keys already. A form of a fact is
+    // never shorter than its key (leading zeros, "(+n)", "(-0)" only add)
+    // and differs from it in an operator only by " . ": a form as long as
+    // its key without a '.' is the key, and needs no key made.
+    if (fact) {
+      qsizetype length = 3 * fact->operators.size();
+      for (const int value : fact->values) {
+        length += value < 0 ? 4 : 1; // "(-" and ")", and the first digit
+        for (int rest = std::abs(value); rest >= 10; rest /= 10)
+          ++length;
+      }
+      if (text.size() != length || text.contains(QLatin1Char('.')))
+        key = FactKey(*fact);
+    }
+    const QByteArray keyBytes = key.toUtf8();
+    const auto [known, newKey] = factKeyIndex_.Find(keyBytes);
+    if (newKey) {
+      facts_.push_back(key);
+      factOrder_.push_back(FactOrderKey(fact));
+    }
+    writtenFact_.push_back(known);
   }
-  rows_.push_back(Row_{std::int32_t(row.day.toJulianDay()), row.tenths, fact, child,
-                       std::uint8_t(mode), row.verdict});
+  rows_.push_back(Row_{std::int32_t(row.day.toJulianDay()), row.tenths,
+                       writtenFact_[std::size_t(written)], child, row.exercise, row.verdict});
 }
 
-bool ReadRecordFile(const QString &path, ClassRecords &records,
-                    const std::function<bool(qint64 bytesRead)> &goOn) {
-  const QByteArray name = QFile::encodeName(path);
+namespace {
+
+// Reads one file with the caller's buffer, so a folder of many small files
+// does not take and give back a buffer per file.
+bool ReadFileInto(const char *path, ClassRecords &records, std::vector<char> &buffer,
+                  const std::function<bool(qint64 bytesRead)> &goOn, qint64 &total) {
   // Not blocking: a pipe or a device named *.csv must not hold the read.
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
     return false;
   struct stat st {};
@@ -85,9 +132,7 @@ bool ReadRecordFile(const QString &path, ClassRecords &records,
     return false;
   }
   RecordParser parser(records);
-  constexpr std::size_t ChunkBytes = 128 * 1024;
-  std::vector<char> buffer(ChunkBytes);
-  qint64 total = 0;
+  total = 0;
   qint64 nextCall = 1 << 20;
   bool more = true;
   while (more) {
@@ -112,57 +157,110 @@ bool ReadRecordFile(const QString &path, ClassRecords &records,
   return true;
 }
 
+constexpr std::size_t ChunkBytes = 64 * 1024;
+
+bool IsCsvName(std::string_view name) {
+  if (name.size() < 4)
+    return false;
+  const std::string_view end = name.substr(name.size() - 4);
+  return end[0] == '.' && (end[1] | 0x20) == 'c' && (end[2] | 0x20) == 's' &&
+         (end[3] | 0x20) == 'v';
+}
+
+// The .csv files below folder, by the system's own listing: its entries say
+// what they are, so only links and file systems that do not say cost a stat.
+// False when stopped.
+bool ListCsvFiles(const QByteArray &folder, std::vector<QByteArray> &files, ReadProgress &progress,
+                  const std::function<bool(const ReadProgress &)> &goOn) {
+  std::vector<QByteArray> folders{folder};
+  qint64 seen = 0;
+  while (!folders.empty()) {
+    const QByteArray path = std::move(folders.back());
+    folders.pop_back();
+    DIR *dir = ::opendir(path.constData());
+    if (dir == nullptr)
+      continue; // a folder below that cannot be read is passed over
+    while (const dirent *entry = ::readdir(dir)) {
+      const std::string_view name = entry->d_name;
+      if (goOn && ++seen % 256 == 0 && !goOn(progress)) {
+        ::closedir(dir);
+        return false;
+      }
+      // Hidden entries, "." and ".." among them.
+      if (name.empty() || name[0] == '.')
+        continue;
+      unsigned char type = entry->d_type;
+      if (type == DT_UNKNOWN || type == DT_LNK) {
+        struct stat st {};
+        // A link to a file is read; a link to a folder is not followed.
+        const int flags = type == DT_LNK ? 0 : AT_SYMLINK_NOFOLLOW;
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, flags) != 0)
+          continue;
+        type = S_ISDIR(st.st_mode)   ? (type == DT_LNK ? DT_LNK : DT_DIR)
+               : S_ISREG(st.st_mode) ? DT_REG
+                                     : DT_UNKNOWN;
+      }
+      if (type == DT_DIR)
+        folders.push_back(path + '/' + QByteArray(name.data(), qsizetype(name.size())));
+      else if (type == DT_REG && IsCsvName(name)) {
+        files.push_back(path + '/' + QByteArray(name.data(), qsizetype(name.size())));
+        ++progress.filesListed;
+      }
+    }
+    ::closedir(dir);
+  }
+  return true;
+}
+
+} // namespace
+
+bool ReadRecordFile(const QString &path, ClassRecords &records,
+                    const std::function<bool(qint64 bytesRead)> &goOn) {
+  std::vector<char> buffer(ChunkBytes);
+  qint64 bytes = 0;
+  return ReadFileInto(QFile::encodeName(path).constData(), records, buffer, goOn, bytes);
+}
+
 FolderRead ReadRecordFolder(const QString &folder, ClassRecords &records,
                             const std::function<bool(const ReadProgress &)> &goOn) {
-  const QFileInfo info(folder);
-  if (!info.exists() || !info.isDir())
+  const QByteArray name = QFile::encodeName(folder);
+  struct stat st {};
+  if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
     return FolderRead::Missing;
   // Asked of the system itself: a folder may look readable and not be.
-  DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+  DIR *dir = ::opendir(name.constData());
   if (dir == nullptr)
     return FolderRead::Unreadable;
   ::closedir(dir);
 
   ReadProgress progress;
-  struct Candidate {
-    QString path;
-    qint64 size;
-  };
-  std::vector<Candidate> candidates;
-  QDirIterator entries(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                       QDirIterator::Subdirectories);
-  qint64 seen = 0;
-  while (entries.hasNext()) {
-    entries.next();
-    const QFileInfo entry = entries.fileInfo();
-    if (entry.isFile() && entry.fileName().endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
-      candidates.push_back({entry.filePath(), entry.size()});
-      ++progress.filesListed;
-      progress.bytesListed += entry.size();
-    }
-    if (goOn && ++seen % 256 == 0 && !goOn(progress))
-      return FolderRead::Cancelled;
-  }
+  std::vector<QByteArray> files;
+  if (!ListCsvFiles(name, files, progress, goOn))
+    return FolderRead::Cancelled;
   // In name order, so a run's rows come in the order of its name's time.
-  std::sort(candidates.begin(), candidates.end(),
-            [](const Candidate &a, const Candidate &b) { return a.path < b.path; });
+  std::sort(files.begin(), files.end());
   progress.listing = false;
   if (goOn && !goOn(progress))
     return FolderRead::Cancelled;
 
   bool cancelled = false;
-  for (const Candidate &candidate : candidates) {
+  std::vector<char> buffer(ChunkBytes);
+  for (const QByteArray &file : files) {
     const qint64 before = progress.bytesRead;
-    const bool record = ReadRecordFile(candidate.path, records, [&](qint64 bytes) {
-      progress.bytesRead = before + bytes;
-      cancelled = goOn && !goOn(progress);
-      return !cancelled;
-    });
+    qint64 bytes = 0;
+    const bool record = ReadFileInto(
+        file.constData(), records, buffer,
+        [&](qint64 sofar) {
+          progress.bytesRead = before + sofar;
+          cancelled = goOn && !goOn(progress);
+          return !cancelled;
+        },
+        bytes);
     if (cancelled)
       return FolderRead::Cancelled;
+    progress.bytesRead = before + bytes;
     ++(record ? records.recordFiles : records.otherFiles);
     ++progress.filesRead;
-    progress.bytesRead = before + candidate.size;
     if (goOn && !goOn(progress))
       return FolderRead::Cancelled;
   }
@@ -237,63 +335,56 @@ std::optional<std::pair<int, int>> GridCellOf(ExerciseMode table, const QString 
 
 namespace {
 
-// Counts of one group of rows and their seconds, for a median.
-struct Gather {
-  Tally tally;
-  std::vector<std::int32_t> tenths;
-
-  void Add(Verdict verdict, std::int32_t seconds) {
-    ++tally.asked;
-    ++(verdict == Verdict::Right   ? tally.right
-       : verdict == Verdict::Wrong ? tally.wrong
-                                   : tally.gaveUp);
-    tenths.push_back(seconds);
-  }
-
-  Tally Done() {
-    if (!tenths.empty()) {
-      const std::size_t middle = tenths.size() / 2;
-      std::nth_element(tenths.begin(), tenths.begin() + std::ptrdiff_t(middle), tenths.end());
-      double median = tenths[middle];
-      if (tenths.size() % 2 == 0)
-        median =
-            (median + *std::max_element(tenths.begin(), tenths.begin() + std::ptrdiff_t(middle))) /
-            2;
-      tally.medianSeconds = median / 10;
-    }
-    tenths = {};
-    return tally;
-  }
-};
-
-// Facts in the order of their numbers, then their operators; texts that are
-// not facts after them, in text order.
-bool FactBefore(const QString &a, const std::optional<Fact> &fa, const QString &b,
-                const std::optional<Fact> &fb) {
-  if (fa.has_value() != fb.has_value())
-    return fa.has_value();
-  if (fa) {
-    if (fa->values != fb->values)
-      return fa->values < fb->values;
-    if (fa->operators != fb->operators)
-      return fa->operators < fb->operators;
-  }
-  return a < b;
-}
-
 bool NameBefore(const QString &a, const QString &b) {
   const int folded = a.compare(b, Qt::CaseInsensitive);
   return folded != 0 ? folded < 0 : a < b;
 }
 
-QString SecondsText(double seconds) {
-  // Medians fall on twentieths: tenths, or halfway between two of them.
-  const qint64 twentieths = std::llround(seconds * 20);
-  QString text =
-      QString::number(twentieths / 20) + QLatin1Char('.') + QString::number((twentieths % 20) / 2);
-  if (twentieths % 2 != 0)
-    text += QLatin1Char('5');
-  return text;
+// The median of tenths of seconds, in seconds.
+double Median(std::vector<std::int32_t> &tenths) {
+  if (tenths.empty())
+    return 0;
+  const auto middle = tenths.begin() + std::ptrdiff_t(tenths.size() / 2);
+  std::nth_element(tenths.begin(), middle, tenths.end());
+  double median = *middle;
+  if (tenths.size() % 2 == 0)
+    median = (median + *std::max_element(tenths.begin(), middle)) / 2;
+  return median / 10;
+}
+
+void Count(Tally &tally, Verdict verdict) {
+  ++tally.asked;
+  ++(verdict == Verdict::Right   ? tally.right
+     : verdict == Verdict::Wrong ? tally.wrong
+                                 : tally.gaveUp);
+}
+
+} // namespace
+
+namespace {
+
+// Sorts keys whose bits above `bits` are all zero, 11 bits a pass: a class's
+// rows sort in a few passes over them instead of a comparison sort's many.
+void RadixSort(std::vector<std::uint64_t> &keys, int bits) {
+  constexpr int DigitBits = 11;
+  constexpr std::size_t Digits = std::size_t(1) << DigitBits;
+  std::vector<std::uint64_t> other(keys.size());
+  std::vector<std::size_t> counts(Digits);
+  for (int shift = 0; shift < bits; shift += DigitBits) {
+    std::fill(counts.begin(), counts.end(), 0);
+    for (const std::uint64_t key : keys)
+      ++counts[(key >> shift) & (Digits - 1)];
+    std::size_t total = 0;
+    for (std::size_t &count : counts)
+      total += std::exchange(count, total);
+    for (const std::uint64_t key : keys)
+      other[counts[(key >> shift) & (Digits - 1)]++] = key;
+    keys.swap(other);
+  }
+}
+
+int BitsFor(std::size_t count) {
+  return std::max(1, int(std::bit_width(count)));
 }
 
 } // namespace
@@ -303,6 +394,19 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
                                                   : std::numeric_limits<std::int32_t>::min();
   const std::int32_t to = filter.to.isValid() ? std::int32_t(filter.to.toJulianDay())
                                               : std::numeric_limits<std::int32_t>::max();
+
+  // Children and facts get their places in the summary's order once, so the
+  // rows sort by plain numbers.
+  const std::size_t childCount = records.children_.size();
+  std::vector<std::int32_t> childOrder(childCount);
+  for (std::size_t i = 0; i < childCount; ++i)
+    childOrder[i] = std::int32_t(i);
+  std::sort(childOrder.begin(), childOrder.end(), [&](std::int32_t a, std::int32_t b) {
+    return NameBefore(records.children_[std::size_t(a)], records.children_[std::size_t(b)]);
+  });
+  std::vector<std::uint64_t> childRank(childCount);
+  for (std::size_t rank = 0; rank < childCount; ++rank)
+    childRank[std::size_t(childOrder[rank])] = rank;
   std::int32_t onlyChild = -1;
   if (!filter.child.isEmpty()) {
     const auto it = std::find(records.children_.begin(), records.children_.end(), filter.child);
@@ -311,128 +415,213 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
     onlyChild = std::int32_t(it - records.children_.begin());
   }
 
-  // Keys: child (or All for the whole filter) and mode, and the fact.
-  constexpr std::uint64_t All = 0xFFFFFF;
-  const auto key = [](std::uint64_t child, std::uint64_t mode, std::uint64_t fact) {
-    return child << 40 | mode << 32 | fact;
-  };
-  constexpr std::uint64_t NoFact = 0xFFFFFFFF;
-  std::unordered_map<std::uint64_t, Gather> gathers;
-  std::map<std::pair<std::int32_t, std::int32_t>, PeriodTally> days; // (child, day)
+  const std::size_t factCount = records.facts_.size();
+  std::vector<std::pair<std::uint64_t, std::int32_t>> factOrder(factCount);
+  for (std::size_t i = 0; i < factCount; ++i)
+    factOrder[i] = {records.factOrder_[i], std::int32_t(i)};
+  std::sort(factOrder.begin(), factOrder.end(), [&](const auto &a, const auto &b) {
+    return a.first != b.first
+               ? a.first < b.first
+               : records.facts_[std::size_t(a.second)] < records.facts_[std::size_t(b.second)];
+  });
+  std::vector<std::uint64_t> factRank(factCount);
+  for (std::size_t rank = 0; rank < factCount; ++rank)
+    factRank[std::size_t(factOrder[rank].second)] = rank;
+
   std::int32_t first = std::numeric_limits<std::int32_t>::max();
   std::int32_t last = std::numeric_limits<std::int32_t>::min();
-  for (const ClassRecords::Row_ &row : records.rows_) {
-    if (row.day < from || row.day > to || (onlyChild >= 0 && row.child != onlyChild))
-      continue;
-    first = std::min(first, row.day);
-    last = std::max(last, row.day);
-    for (const std::uint64_t child : {std::uint64_t(row.child), All}) {
-      gathers[key(child, row.mode, std::uint64_t(row.fact))].Add(row.verdict, row.tenths);
-      gathers[key(child, row.mode, NoFact)].Add(row.verdict, row.tenths);
-      PeriodTally &period = days[{child == All ? -1 : std::int32_t(child), row.day}];
-      ++period.asked;
-      period.right += row.verdict == Verdict::Right;
+  const auto inFilter = [&](const ClassRecords::Row_ &row) {
+    return row.day >= from && row.day <= to && (onlyChild < 0 || row.child == onlyChild);
+  };
+  std::size_t count = 0;
+  for (const ClassRecords::Row_ &row : records.rows_)
+    if (inFilter(row)) {
+      first = std::min(first, row.day);
+      last = std::max(last, row.day);
+      ++count;
     }
-  }
-  if (gathers.empty())
+  if (count == 0)
     return;
   firstDay_ = QDate::fromJulianDay(first);
   lastDay_ = QDate::fromJulianDay(last);
 
-  for (auto &[k, gather] : gathers) {
-    const std::uint64_t child = k >> 40;
-    const auto mode = ExerciseMode(Exercises[(k >> 32) & 0xFF].mode);
-    const std::uint64_t fact = k & 0xFFFFFFFF;
-    const QString name = child == All ? QString() : records.children_[child];
-    const Tally tally = gather.Done();
-    if (fact == NoFact) {
-      tallies_.insert(LookupKey(name, mode, QString(), true), tally);
-      continue;
-    }
-    const QString &factText = records.facts_[fact];
-    tallies_.insert(LookupKey(name, mode, factText, false), tally);
-    if (child != All)
-      facts_.push_back({name, mode, factText, tally});
-  }
-
-  QHash<QString, std::optional<Fact>> factOf;
-  for (const FactTally &entry : facts_)
-    if (!factOf.contains(entry.fact))
-      factOf.insert(entry.fact, FactOf(entry.fact));
-  const auto modeOrder = [](ExerciseMode mode) {
-    for (std::size_t i = 0; i < ExerciseCount; ++i)
-      if (Exercises[i].mode == mode)
-        return i;
-    return ExerciseCount;
+  // Each row as one number that sorts in the summary's order: child, mode,
+  // fact, then seconds (so each fact's seconds come sorted for its median),
+  // with the verdict in the lowest bits. Seconds beyond what the bits left
+  // hold count as the most they hold, which no median of a child's answers
+  // reaches.
+  const int childBits = BitsFor(childCount);
+  const int factBits = BitsFor(factCount);
+  constexpr int ModeBits = 4, VerdictBits = 2;
+  const int tenthsBits = std::min(31, 64 - childBits - ModeBits - factBits - VerdictBits);
+  const std::uint64_t tenthsMax = (std::uint64_t(1) << tenthsBits) - 1;
+  const int groupShift = tenthsBits + VerdictBits;
+  std::vector<std::uint64_t> keys;
+  keys.reserve(count);
+  // Days per child, then for every child, by the day's distance from the
+  // first; a map only when the days lie too far apart for that.
+  const std::size_t span = std::size_t(last - first) + 1;
+  const bool dense = span * (childCount + 1) <= (std::size_t(1) << 22);
+  std::vector<PeriodTally> denseDays(dense ? span * (childCount + 1) : 0);
+  std::unordered_map<std::uint64_t, PeriodTally> sparseDays;
+  const auto dayOf = [&](std::uint64_t child, std::int32_t day) -> PeriodTally & {
+    const auto offset = std::size_t(day - first);
+    return dense ? denseDays[child * span + offset] : sparseDays[child << 32 | offset];
   };
-  std::sort(facts_.begin(), facts_.end(), [&](const FactTally &a, const FactTally &b) {
-    if (a.child != b.child)
-      return NameBefore(a.child, b.child);
-    if (a.mode != b.mode)
-      return modeOrder(a.mode) < modeOrder(b.mode);
-    return FactBefore(a.fact, factOf[a.fact], b.fact, factOf[b.fact]);
-  });
-
-  for (const auto &[childDay, period] : days) {
-    const QString name = childDay.first < 0 ? QString() : records.children_[childDay.first];
-    PeriodTally tally = period;
-    tally.start = QDate::fromJulianDay(childDay.second);
-    perDay_[name].push_back(tally);
+  for (const ClassRecords::Row_ &row : records.rows_) {
+    if (!inFilter(row))
+      continue;
+    const std::uint64_t rank = childRank[std::size_t(row.child)];
+    const std::uint64_t group =
+        (rank << ModeBits | row.mode) << factBits | factRank[std::size_t(row.fact)];
+    const std::uint64_t tenths = std::min<std::uint64_t>(std::uint64_t(row.tenths), tenthsMax);
+    keys.push_back((group << tenthsBits | tenths) << VerdictBits | std::uint64_t(row.verdict));
+    for (const std::uint64_t child : {rank, std::uint64_t(childCount)}) {
+      PeriodTally &period = dayOf(child, row.day);
+      ++period.asked;
+      period.right += row.verdict == Verdict::Right;
+    }
   }
-}
+  RadixSort(keys, childBits + ModeBits + factBits + tenthsBits + VerdictBits);
 
-QString Summary::LookupKey(const QString &child, ExerciseMode mode, const QString &fact,
-                           bool wholeMode) {
-  QString key = child;
-  key += QChar(0);
-  key += QLatin1String(ExerciseOf(mode).name);
-  key += QChar(0);
-  if (wholeMode)
-    key += QChar(1);
-  else
-    key += fact;
-  return key;
+  std::size_t groups = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    groups += i == 0 || keys[i] >> groupShift != keys[i - 1] >> groupShift;
+  facts_.reserve(groups);
+  factOrder_.reserve(groups);
+  factIds_.reserve(groups);
+  std::vector<std::int32_t> place(childCount, -1); // child rank to its place here
+  std::vector<std::int32_t> tenths;
+  const auto tenthsOf = [&](std::uint64_t key) {
+    return std::int32_t((key >> VerdictBits) & tenthsMax);
+  };
+  for (std::size_t begin = 0; begin < keys.size();) {
+    // One child's rows of one mode.
+    const std::uint64_t childMode = keys[begin] >> (groupShift + factBits);
+    const auto rank = std::size_t(childMode >> ModeBits);
+    const auto mode = std::size_t(childMode & 0xF);
+    if (place[rank] < 0) {
+      place[rank] = std::int32_t(children_.size());
+      children_ << records.children_[std::size_t(childOrder[rank])];
+      childAt_.insert(children_.back(), place[rank]);
+      modes_.emplace_back();
+    }
+    ModeEntries &entries = modes_[std::size_t(place[rank])][mode];
+    entries.begin = std::int32_t(facts_.size());
+    tenths.clear();
+    std::size_t end = begin;
+    while (end < keys.size() && keys[end] >> (groupShift + factBits) == childMode) {
+      // One fact.
+      const std::uint64_t group = keys[end] >> groupShift;
+      Tally tally;
+      const std::size_t factBegin = end;
+      for (; end < keys.size() && keys[end] >> groupShift == group; ++end) {
+        const auto verdict = Verdict(keys[end] & 3);
+        Count(tally, verdict);
+        Count(entries.tally, verdict);
+        tenths.push_back(tenthsOf(keys[end]));
+      }
+      const std::size_t size = end - factBegin;
+      const std::size_t middle = factBegin + size / 2;
+      tally.medianSeconds =
+          (size % 2 ? tenthsOf(keys[middle])
+                    : (tenthsOf(keys[middle - 1]) + tenthsOf(keys[middle])) / 2.0) /
+          10;
+      const auto fact = std::size_t(factOrder[group & ((std::uint64_t(1) << factBits) - 1)].second);
+      facts_.push_back({children_.back(), Exercises[mode].mode, records.facts_[fact], tally});
+      factOrder_.push_back(records.factOrder_[fact]);
+      factIds_.push_back(std::int32_t(fact));
+    }
+    entries.end = std::int32_t(facts_.size());
+    entries.tally.medianSeconds = Median(tenths);
+    begin = end;
+  }
+  factCount_ = std::int32_t(factCount);
+
+  // Days, per child in the order of children_, then the whole filter's.
+  days_.resize(children_.size() + 1);
+  const auto addDay = [&](std::uint64_t child, std::size_t offset, const PeriodTally &period) {
+    if (period.asked == 0)
+      return;
+    std::vector<PeriodTally> &list =
+        child == childCount ? days_.back() : days_[std::size_t(place[child])];
+    list.push_back(period);
+    list.back().start = QDate::fromJulianDay(first + qint64(offset));
+  };
+  if (dense) {
+    for (std::size_t child = 0; child <= childCount; ++child)
+      for (std::size_t offset = 0; offset < span; ++offset)
+        addDay(child, offset, denseDays[child * span + offset]);
+  } else {
+    for (const auto &[key, period] : sparseDays)
+      addDay(key >> 32, std::size_t(key & 0xFFFFFFFF), period);
+    for (std::vector<PeriodTally> &list : days_)
+      std::sort(list.begin(), list.end(),
+                [](const PeriodTally &a, const PeriodTally &b) { return a.start < b.start; });
+  }
 }
 
 QStringList Summary::Children() const {
-  QStringList children;
-  for (auto it = perDay_.cbegin(); it != perDay_.cend(); ++it)
-    if (!it.key().isEmpty())
-      children << it.key();
-  std::sort(children.begin(), children.end(), NameBefore);
-  return children;
+  return children_;
+}
+
+const Summary::ModeEntries *Summary::EntriesOf(const QString &child, ExerciseMode mode) const {
+  const auto found = childAt_.find(child);
+  if (found == childAt_.end())
+    return nullptr;
+  for (std::size_t i = 0; i < Exercises.size(); ++i)
+    if (Exercises[i].mode == mode)
+      return &modes_[std::size_t(found.value())][i];
+  return nullptr;
 }
 
 Tally Summary::FactTallyOf(const QString &child, ExerciseMode mode, const QString &fact) const {
-  const QString canonical = FactKeyOf(fact);
-  return tallies_.value(LookupKey(child, mode, canonical.isEmpty() ? fact : canonical, false));
+  const ModeEntries *entries = EntriesOf(child, mode);
+  if (entries == nullptr)
+    return {};
+  const std::optional<Fact> parsed = FactOf(fact);
+  const QString key = parsed ? FactKey(*parsed) : fact;
+  const std::uint64_t order = FactOrderKey(parsed);
+  const auto begin = factOrder_.begin() + entries->begin;
+  const auto end = factOrder_.begin() + entries->end;
+  for (auto it = std::lower_bound(begin, end, order); it != end && *it == order; ++it) {
+    const FactTally &entry = facts_[std::size_t(it - factOrder_.begin())];
+    if (entry.fact == key)
+      return entry.tally;
+  }
+  return {};
 }
 
 Tally Summary::ModeTally(const QString &child, ExerciseMode mode) const {
-  return tallies_.value(LookupKey(child, mode, QString(), true));
+  const ModeEntries *entries = EntriesOf(child, mode);
+  return entries ? entries->tally : Tally{};
 }
 
 Grid Summary::TableGrid(const QString &child, ExerciseMode table) const {
   Grid grid{};
-  if (!IsTable(table))
+  const ModeEntries *entries = EntriesOf(child, table);
+  if (entries == nullptr || !IsTable(table))
     return grid;
-  for (int row = 0; row < 10; ++row)
-    for (int column = 0; column < 10; ++column) {
-      const QString fact = GridCellFact(table, row, column);
-      if (!fact.isEmpty())
-        grid[std::size_t(row)][std::size_t(column)] =
-            tallies_.value(LookupKey(child, table, fact, false));
-    }
+  for (std::int32_t at = entries->begin; at < entries->end; ++at) {
+    const FactTally &entry = facts_[std::size_t(at)];
+    if (const auto cell = GridCellOf(table, entry.fact))
+      grid[std::size_t(cell->first)][std::size_t(cell->second)] = entry.tally;
+  }
   return grid;
 }
 
 std::vector<PeriodTally> Summary::PerDay(const QString &child) const {
-  return perDay_.value(child);
+  if (days_.empty())
+    return {};
+  if (child.isEmpty())
+    return days_.back();
+  const auto found = childAt_.find(child);
+  return found == childAt_.end() ? std::vector<PeriodTally>{} : days_[std::size_t(found.value())];
 }
 
 std::vector<PeriodTally> Summary::PerWeek(const QString &child) const {
   std::vector<PeriodTally> weeks;
-  for (const PeriodTally &day : perDay_.value(child)) {
+  for (const PeriodTally &day : PerDay(child)) {
     const QDate monday = day.start.addDays(1 - day.start.dayOfWeek());
     if (weeks.empty() || weeks.back().start != monday)
       weeks.push_back({monday, 0, 0});
@@ -442,15 +631,73 @@ std::vector<PeriodTally> Summary::PerWeek(const QString &child) const {
   return weeks;
 }
 
-QByteArray Summary::ExportCsv() const {
-  QString text = QStringLiteral("child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n");
-  for (const FactTally &entry : facts_) {
-    const Tally &t = entry.tally;
-    text += CsvField(entry.child) + QLatin1Char(',') + QLatin1String(ExerciseOf(entry.mode).name) +
-            QLatin1Char(',') + CsvField(entry.fact) + QLatin1Char(',') + QString::number(t.asked) +
-            QLatin1Char(',') + QString::number(t.right) + QLatin1Char(',') +
-            QString::number(t.wrong) + QLatin1Char(',') + QString::number(t.gaveUp) +
-            QLatin1Char(',') + SecondsText(t.medianSeconds) + QStringLiteral("\r\n");
+namespace {
+
+// CsvField's text in UTF-8, without its work for the plain ASCII texts that
+// facts and most names are.
+void AppendField(std::string &text, const QString &field) {
+  bool plain = !field.isEmpty();
+  for (const QChar c : field)
+    if (c.unicode() < 0x20 || c.unicode() > 0x7E || c == QLatin1Char(',') ||
+        c == QLatin1Char('"')) {
+      plain = false;
+      break;
+    }
+  if (plain && QStringLiteral("=+-@'").contains(field[0]))
+    plain = false;
+  if (!plain) {
+    text += CsvField(field).toStdString();
+    return;
   }
-  return text.toUtf8();
+  for (const QChar c : field)
+    text += char(c.unicode());
+}
+
+void AppendNumber(std::string &text, long long number) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  text.append(digits, std::size_t(end - digits));
+}
+
+} // namespace
+
+QByteArray Summary::ExportCsv() const {
+  std::string text = "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n";
+  text.reserve(facts_.size() * 48 + text.size());
+  std::string child;
+  const QString *childOf = nullptr;
+  // Each fact's field is written once, however many children it has.
+  std::vector<std::string> factFields(static_cast<std::size_t>(factCount_));
+  for (std::size_t i = 0; i < facts_.size(); ++i) {
+    const FactTally &entry = facts_[i];
+    // Entries share their child's text: written once per child.
+    if (childOf == nullptr || !entry.child.isSharedWith(*childOf)) {
+      childOf = &entry.child;
+      child.clear();
+      AppendField(child, entry.child);
+    }
+    const Tally &t = entry.tally;
+    text += child;
+    text += ',';
+    text += ExerciseOf(entry.mode).name;
+    text += ',';
+    std::string &fact = factFields[std::size_t(factIds_[i])];
+    if (fact.empty())
+      AppendField(fact, entry.fact);
+    text += fact;
+    for (const int count : {t.asked, t.right, t.wrong, t.gaveUp}) {
+      text += ',';
+      AppendNumber(text, count);
+    }
+    text += ',';
+    // Medians fall on twentieths: tenths, or halfway between two of them.
+    const long long twentieths = std::llround(t.medianSeconds * 20);
+    AppendNumber(text, twentieths / 20);
+    text += '.';
+    text += char('0' + (twentieths % 20) / 2);
+    if (twentieths % 2 != 0)
+      text += '5';
+    text += "\r\n";
+  }
+  return QByteArray(text.data(), qsizetype(text.size()));
 }

@@ -11,12 +11,10 @@
 #include <QStringList>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,6 +39,20 @@ public:
 
 private:
   friend class Summary;
+
+  // Texts as they stand in the files, to small numbers, without a copy or
+  // an allocation for a text seen before: a row's lookups cost no more.
+  class TextIndex {
+  public:
+    // The number of text, and whether it was new.
+    std::pair<std::int32_t, bool> Find(QByteArrayView text);
+
+  private:
+    void Grow();
+    std::vector<std::string> texts_;
+    std::vector<std::int32_t> slots_; // -1 for free; size a power of two
+  };
+
   struct Row_ {
     std::int32_t day; // Julian day
     std::int32_t tenths;
@@ -49,25 +61,24 @@ private:
     std::uint8_t mode;  // index into Exercises
     Verdict verdict;
   };
-  std::int32_t Intern(std::vector<QString> &names,
-                      std::unordered_map<std::string, std::int32_t> &index, QByteArrayView text);
 
   std::vector<Row_> rows_;
   std::vector<QString> children_;
-  std::vector<QString> facts_; // fact keys
-  std::unordered_map<std::string, std::int32_t> childIndex_;
-  std::unordered_map<std::string, std::int32_t> factIndex_;          // as written
-  std::unordered_map<std::string, std::int32_t> canonicalFactIndex_; // as keys
+  std::vector<QString> facts_;           // fact keys
+  std::vector<std::uint64_t> factOrder_; // per fact: a key that sorts facts
+  TextIndex childIndex_;
+  TextIndex factIndex_;                   // as written in the files
+  std::vector<std::int32_t> writtenFact_; // written form to its fact
+  TextIndex factKeyIndex_;                // fact keys, in the order of facts_
   std::int32_t lastChild_ = -1;
-  QByteArray lastChildBytes_;
+  std::string lastChildBytes_;
 };
 
 // How far a folder read has come, for a progress bar: files are listed
-// first, then read.
+// first, then read; bytesRead also grows inside a big file.
 struct ReadProgress {
   qint64 filesListed = 0; // .csv files found so far
   qint64 filesRead = 0;
-  qint64 bytesListed = 0; // their sizes
   qint64 bytesRead = 0;
   bool listing = true; // still looking for files
 };
@@ -141,8 +152,8 @@ std::optional<std::pair<int, int>> GridCellOf(ExerciseMode table, const QString 
 using Grid = std::array<std::array<Tally, 10>, 10>;
 
 // Everything here is computed once, when the summary is made; the getters
-// only look up. Where a child is asked for, an empty name means every child
-// in the filter together.
+// only look up. Tallies are a child's; days and weeks may be a child's or,
+// for an empty name, the whole filter's.
 class Summary {
 public:
   Summary() = default;
@@ -177,11 +188,20 @@ public:
   QByteArray ExportCsv() const;
 
 private:
-  static QString LookupKey(const QString &child, ExerciseMode mode, const QString &fact,
-                           bool wholeMode);
+  // Where a child's entries of a mode are in facts_.
+  struct ModeEntries {
+    std::int32_t begin = 0, end = 0;
+    Tally tally;
+  };
+  const ModeEntries *EntriesOf(const QString &child, ExerciseMode mode) const;
 
   std::vector<FactTally> facts_;
-  QHash<QString, Tally> tallies_;
-  QHash<QString, std::vector<PeriodTally>> perDay_;
+  std::vector<std::uint64_t> factOrder_; // beside facts_: the fact's sort key
+  std::vector<std::int32_t> factIds_;    // beside facts_: the fact's number
+  std::int32_t factCount_ = 0;
+  QStringList children_;
+  QHash<QString, std::int32_t> childAt_; // name to its place in modes_ and days_
+  std::vector<std::array<ModeEntries, Exercises.size()>> modes_;
+  std::vector<std::vector<PeriodTally>> days_; // per child, then every child
   QDate firstDay_, lastDay_;
 };

@@ -83,8 +83,7 @@ TEST(Summary, CountsEachChildModeAndFact) {
   EXPECT_EQ(summary.FactTallyOf("Anna", ExerciseMode::ME1X, "(-4) . 3"), signedFact);
   EXPECT_EQ(summary.ModeTally("Anna", ExerciseMode::ME1X), signedFact);
   EXPECT_EQ(summary.ModeTally("Anna", ExerciseMode::TM1X), (Tally{4, 2, 1, 1, 3.5}));
-  // The whole class.
-  EXPECT_EQ(summary.ModeTally("", ExerciseMode::TM1X), (Tally{6, 4, 1, 1, 2.5}));
+  EXPECT_EQ(summary.ModeTally("Biel", ExerciseMode::TM1X), (Tally{2, 2, 0, 0, 1.05}));
   EXPECT_EQ(summary.FactTallyOf("Anna", ExerciseMode::TS1X, "2 + 3"), Tally{});
 }
 
@@ -113,11 +112,13 @@ TEST(Summary, FiltersByChildAndDays) {
   const Summary anna(records, {"Anna", {}, {}});
   EXPECT_EQ(anna.Children(), QStringList{"Anna"});
   EXPECT_EQ(anna.Facts().size(), 4u);
-  EXPECT_EQ(anna.ModeTally("", ExerciseMode::TM1X), anna.ModeTally("Anna", ExerciseMode::TM1X));
+  EXPECT_EQ(anna.ModeTally("Anna", ExerciseMode::TM1X), (Tally{4, 2, 1, 1, 3.5}));
+  EXPECT_EQ(anna.ModeTally("Biel", ExerciseMode::TM1X), Tally{});
 
   const Summary days(records, {{}, QDate(2026, 12, 18), QDate(2026, 12, 20)});
   EXPECT_EQ(days.Children(), (QStringList{"Anna", "Biel"}));
-  EXPECT_EQ(days.ModeTally("", ExerciseMode::TM1X), (Tally{1, 0, 0, 1, 9.0}));
+  EXPECT_EQ(days.ModeTally("Anna", ExerciseMode::TM1X), (Tally{1, 0, 0, 1, 9.0}));
+  EXPECT_EQ(days.FactTallyOf("Anna", ExerciseMode::TM1X, "7 x 8"), Tally{});
   EXPECT_EQ(days.FirstDay(), QDate(2026, 12, 18));
 
   const Summary fromOnly(records, {{}, QDate(2026, 12, 21), {}});
@@ -209,7 +210,8 @@ TEST(Summary, FillsATablesGrid) {
   EXPECT_EQ(asked, 4);
   EXPECT_EQ(summary.TableGrid("Anna", ExerciseMode::TD1X)[6][7].asked, 1);
   EXPECT_EQ(summary.TableGrid("Biel", ExerciseMode::TR1X)[7][5].wrong, 1);
-  EXPECT_EQ(summary.TableGrid("", ExerciseMode::TM1X)[2][3].right, 1);
+  EXPECT_EQ(summary.TableGrid("Biel", ExerciseMode::TM1X)[2][3].right, 1);
+  EXPECT_EQ(summary.TableGrid("Carla", ExerciseMode::TM1X)[2][3].asked, 0);
   EXPECT_EQ(summary.TableGrid("Anna", ExerciseMode::ME1X)[0][0].asked, 0);
 }
 
@@ -259,7 +261,7 @@ TEST_F(Folder, ReadsEveryRecordBelowItAndNothingElse) {
   EXPECT_FALSE(seen.back().listing);
   EXPECT_EQ(seen.back().filesListed, 4);
   EXPECT_EQ(seen.back().filesRead, 4);
-  EXPECT_EQ(seen.back().bytesRead, seen.back().bytesListed);
+  EXPECT_GT(seen.back().bytesRead, 0);
 }
 
 TEST_F(Folder, SaysWhenTheFolderIsMissingOrCannotBeRead) {
