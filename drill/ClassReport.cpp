@@ -26,8 +26,13 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err) {
     return 1;
   }
   if (records.badLines > 0)
-    std::fprintf(err, "taulescorvil: %lld lines of records skipped (not rows)\n",
-                 static_cast<long long>(records.badLines));
+    std::fprintf(err, "taulescorvil: %lld %s\n", static_cast<long long>(records.badLines),
+                 records.badLines == 1 ? "line skipped (not a row of a record)"
+                                       : "lines skipped (not rows of records)");
+  if (records.otherFiles > 0)
+    std::fprintf(err, "taulescorvil: %lld %s\n", static_cast<long long>(records.otherFiles),
+                 records.otherFiles == 1 ? ".csv file passed over (not a record)"
+                                         : ".csv files passed over (not records)");
   if (records.recordFiles == 0)
     std::fprintf(err, "taulescorvil: %s: no records found\n", name.constData());
   return 0;

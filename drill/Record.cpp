@@ -362,35 +362,44 @@ void RecordParser::Line(QByteArrayView line) {
         ++rows_;
       else
         ++badLines_;
-    } else {
-      open_.emplace_back(line.toByteArray());
+      return;
     }
+    // Only a line that begins as a row does may open a row of several
+    // lines: garbage full of stray quotes is skipped a line at a time.
+    QDate day;
+    const qsizetype comma = Find(line, ',');
+    if (comma < 0 || !ReadTime(line.first(comma), day)) {
+      ++badLines_;
+      return;
+    }
+    open_.emplace_back(line.toByteArray());
+    openBytes_ = line.size();
     return;
   }
   // A row whose quoted field holds line breaks, as a paste may bring.
   open_.emplace_back(line.toByteArray());
-  QByteArray joined;
-  qsizetype size = 0;
-  for (const QByteArray &part : open_)
-    size += part.size() + 1;
-  if (size > MaxLineBytes) {
+  openBytes_ += line.size() + 1;
+  if (openBytes_ > MaxLineBytes) {
     Damaged();
     return;
   }
-  joined.reserve(size);
+  if (QuotesClosed(line)) {
+    // An even number of quotes leaves the field open.
+    if (open_.size() > MaxOpenLines)
+      Damaged();
+    return;
+  }
+  QByteArray joined;
+  joined.reserve(openBytes_);
   for (std::size_t i = 0; i < open_.size(); ++i) {
     if (i > 0)
       joined += '\n';
     joined += open_[i];
   }
-  if (QuotesClosed(joined)) {
-    if (TakeRow(joined)) {
-      ++rows_;
-      open_.clear();
-    } else {
-      Damaged();
-    }
-  } else if (open_.size() > MaxOpenLines) {
+  if (TakeRow(joined)) {
+    ++rows_;
+    open_.clear();
+  } else {
     Damaged();
   }
 }

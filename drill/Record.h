@@ -101,9 +101,11 @@ public:
 // seconds do not read, or that holds a NUL, is skipped and counted; so is a
 // last line without its line end, which a row of ours always has (it was cut
 // off). Empty lines are passed over. A field may hold line breaks when
-// quoted; a quote left open for more than a few lines is taken as damage: its
-// first line is skipped and the lines after it are read as lines of their
-// own. Lines longer than MaxLineBytes are skipped without being kept.
+// quoted, in a row whose first line begins with a time; a quote left open
+// for more than a few lines is taken as damage: its first line is skipped and
+// the lines after it are read as lines of their own. Lines longer than
+// MaxLineBytes are skipped without being kept. Whatever the bytes fed, the
+// work stays within a small multiple of their number.
 class RecordParser {
 public:
   static constexpr qsizetype MaxLineBytes = 16 * 1024;
@@ -135,6 +137,7 @@ private:
   QByteArray line_;              // the line being fed, when it spans pieces
   bool lineTooLong_ = false;     // its bytes are being dropped
   std::vector<QByteArray> open_; // lines of a row whose quote is still open
+  qsizetype openBytes_ = 0;
   std::vector<QByteArrayView> views_;
   QByteArray scratch_;
   qint64 rows_ = 0;

@@ -268,6 +268,29 @@ INSTANTIATE_TEST_SUITE_P(
                   false, 0, 0}),
     [](const testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
+// The reader works the calendar out itself; it must agree with Qt's over
+// centuries, leap days included, and refuse the days that do not exist.
+TEST(RecordParser, ReadsTheDayOfEveryDate) {
+  struct Days : RecordSink {
+    std::vector<QDate> days;
+    void Row(const RecordFields &row) override { days.push_back(row.day); }
+  } sink;
+  RecordParser parser(sink);
+  std::vector<QDate> written;
+  QByteArray text = RecordHeader().toUtf8() + "\r\n";
+  for (QDate day(1899, 12, 25); day.year() < 2201; day = day.addDays(3)) {
+    written.push_back(day);
+    text += day.toString(Qt::ISODate).toLatin1() +
+            "T10:19:19+01:00,Anna,aula-3,TM1X,7 x 8,7 x 8,56,right,2.5\r\n";
+  }
+  for (const char *day : {"2027-02-29", "2100-02-29", "2026-04-31", "2026-00-10", "0000-01-01"})
+    text += QByteArray(day) + "T10:19:19+01:00,Anna,aula-3,TM1X,7 x 8,7 x 8,56,right,2.5\r\n";
+  parser.Feed(text);
+  parser.Finish();
+  EXPECT_EQ(sink.days, written);
+  EXPECT_EQ(parser.BadLines(), 5);
+}
+
 TEST(RecordParser, StopsAtAFileThatIsNotARecord) {
   struct Sink : RecordSink {
     void Row(const RecordFields &) override { ADD_FAILURE(); }
