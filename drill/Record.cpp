@@ -62,6 +62,13 @@ int Digits(QByteArrayView text) {
   return value;
 }
 
+// Two digits at p, or -1.
+int TwoDigits(const char *p) {
+  const unsigned tens = unsigned(p[0] - '0');
+  const unsigned ones = unsigned(p[1] - '0');
+  return tens < 10 && ones < 10 ? int(tens * 10 + ones) : -1;
+}
+
 // yyyy-MM-ddTHH:mm:ss followed by Z or an offset +HH:MM / -HH:MM.
 bool ReadTime(QByteArrayView text, QDate &day) {
   if (text.size() != 20 && text.size() != 25)
@@ -69,13 +76,16 @@ bool ReadTime(QByteArrayView text, QDate &day) {
   const char *p = text.data();
   if (p[4] != '-' || p[7] != '-' || p[10] != 'T' || p[13] != ':' || p[16] != ':')
     return false;
-  const int year = Digits(text.sliced(0, 4));
-  const int month = Digits(text.sliced(5, 2));
-  const int dayOfMonth = Digits(text.sliced(8, 2));
-  const int hour = Digits(text.sliced(11, 2));
-  const int minute = Digits(text.sliced(14, 2));
-  const int second = Digits(text.sliced(17, 2));
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 60)
+  const int century = TwoDigits(p);
+  const int yearOfCentury = TwoDigits(p + 2);
+  const int year = century * 100 + yearOfCentury;
+  const int month = TwoDigits(p + 5);
+  const int dayOfMonth = TwoDigits(p + 8);
+  const int hour = TwoDigits(p + 11);
+  const int minute = TwoDigits(p + 14);
+  const int second = TwoDigits(p + 17);
+  if (century < 0 || yearOfCentury < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+      second < 0 || second > 60)
     return false;
   if (text.size() == 20) {
     if (p[19] != 'Z')
@@ -83,8 +93,8 @@ bool ReadTime(QByteArrayView text, QDate &day) {
   } else {
     if ((p[19] != '+' && p[19] != '-') || p[22] != ':')
       return false;
-    const int offsetHours = Digits(text.sliced(20, 2));
-    const int offsetMinutes = Digits(text.sliced(23, 2));
+    const int offsetHours = TwoDigits(p + 20);
+    const int offsetMinutes = TwoDigits(p + 23);
     if (offsetHours < 0 || offsetHours > 14 || offsetMinutes < 0 || offsetMinutes > 59)
       return false;
   }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
@@ -43,12 +44,25 @@ std::uint64_t FactOrderKey(const std::optional<Fact> &fact) {
 
 } // namespace
 
+namespace {
+
+// FNV-1a: the texts are short, and a call to a general hash costs more than
+// hashing them here.
+std::size_t HashOf(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : text)
+    hash = (hash ^ std::uint8_t(c)) * 1099511628211u;
+  return std::size_t(hash ^ (hash >> 29));
+}
+
+} // namespace
+
 std::pair<std::int32_t, bool> ClassRecords::TextIndex::Find(QByteArrayView text) {
   if (slots_.empty())
     slots_.assign(1024, -1);
   const std::string_view view(text.data(), std::size_t(text.size()));
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = std::hash<std::string_view>{}(view)&mask;; slot = (slot + 1) & mask) {
+  for (std::size_t slot = HashOf(view) & mask;; slot = (slot + 1) & mask) {
     const std::int32_t at = slots_[slot];
     if (at < 0) {
       texts_.emplace_back(view);
@@ -57,7 +71,8 @@ std::pair<std::int32_t, bool> ClassRecords::TextIndex::Find(QByteArrayView text)
         Grow();
       return {std::int32_t(texts_.size() - 1), true};
     }
-    if (texts_[std::size_t(at)] == view)
+    const std::string &known = texts_[std::size_t(at)];
+    if (known.size() == view.size() && std::memcmp(known.data(), view.data(), view.size()) == 0)
       return {at, false};
   }
 }
@@ -66,7 +81,7 @@ void ClassRecords::TextIndex::Grow() {
   slots_.assign(slots_.size() * 2, -1);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = 0; at < texts_.size(); ++at) {
-    std::size_t slot = std::hash<std::string_view>{}(texts_[at]) & mask;
+    std::size_t slot = HashOf(texts_[at]) & mask;
     while (slots_[slot] >= 0)
       slot = (slot + 1) & mask;
     slots_[slot] = std::int32_t(at);
@@ -653,21 +668,27 @@ void AppendField(std::string &text, const QString &field) {
     text += char(c.unicode());
 }
 
-void AppendNumber(std::string &text, long long number) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  text.append(digits, std::size_t(end - digits));
+char *WriteNumber(char *at, long long number) {
+  return std::to_chars(at, at + 24, number).ptr;
 }
 
 } // namespace
 
 QByteArray Summary::ExportCsv() const {
-  std::string text = "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n";
-  text.reserve(facts_.size() * 48 + text.size());
+  const std::string_view header = "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n";
   std::string child;
   const QString *childOf = nullptr;
   // Each fact's field is written once, however many children it has.
   std::vector<std::string> factFields(static_cast<std::size_t>(factCount_));
+  QByteArray text;
+  qsizetype used = 0;
+  const auto room = [&](qsizetype bytes) {
+    if (used + bytes > text.size())
+      text.resize(std::max(used + bytes, text.size() * 2));
+    return text.data() + used;
+  };
+  std::memcpy(room(qsizetype(header.size())), header.data(), header.size());
+  used += qsizetype(header.size());
   for (std::size_t i = 0; i < facts_.size(); ++i) {
     const FactTally &entry = facts_[i];
     // Entries share their child's text: written once per child.
@@ -676,28 +697,34 @@ QByteArray Summary::ExportCsv() const {
       child.clear();
       AppendField(child, entry.child);
     }
-    const Tally &t = entry.tally;
-    text += child;
-    text += ',';
-    text += ExerciseOf(entry.mode).name;
-    text += ',';
     std::string &fact = factFields[std::size_t(factIds_[i])];
     if (fact.empty())
       AppendField(fact, entry.fact);
-    text += fact;
+    const std::string_view mode = ExerciseOf(entry.mode).name;
+    // Five numbers of at most 24 characters, separators and the line end.
+    char *at = room(qsizetype(child.size() + mode.size() + fact.size() + 5 * 24 + 16));
+    at = std::copy(child.begin(), child.end(), at);
+    *at++ = ',';
+    at = std::copy(mode.begin(), mode.end(), at);
+    *at++ = ',';
+    at = std::copy(fact.begin(), fact.end(), at);
+    const Tally &t = entry.tally;
     for (const int count : {t.asked, t.right, t.wrong, t.gaveUp}) {
-      text += ',';
-      AppendNumber(text, count);
+      *at++ = ',';
+      at = WriteNumber(at, count);
     }
-    text += ',';
+    *at++ = ',';
     // Medians fall on twentieths: tenths, or halfway between two of them.
     const long long twentieths = std::llround(t.medianSeconds * 20);
-    AppendNumber(text, twentieths / 20);
-    text += '.';
-    text += char('0' + (twentieths % 20) / 2);
+    at = WriteNumber(at, twentieths / 20);
+    *at++ = '.';
+    *at++ = char('0' + (twentieths % 20) / 2);
     if (twentieths % 2 != 0)
-      text += '5';
-    text += "\r\n";
+      *at++ = '5';
+    *at++ = '\r';
+    *at++ = '\n';
+    used = at - text.data();
   }
-  return QByteArray(text.data(), qsizetype(text.size()));
+  text.resize(used);
+  return text;
 }
