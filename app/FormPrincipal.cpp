@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFrame>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSysInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -28,12 +30,15 @@
 
 #include <limits>
 #include <optional>
+#include <pwd.h>
+#include <unistd.h>
 #include <vector>
 
 #include "AboutBox.h"
 #include "Alert.h"
 #include "AnswerInput.h"
 #include "Clipboard.h"
+#include "Fact.h"
 #include "Languages.h"
 #include "Look.h"
 #include "MainWindowLayout.h"
@@ -171,6 +176,39 @@ constexpr bool RowForRow() {
 }
 static_assert(RowForRow());
 
+// Names longer than this are cut: they only need to tell children apart, and
+// in UTF-8 they stay within what a text setting may hold.
+constexpr qsizetype MaxNameLength = 60;
+static_assert(MaxNameLength * 4 <= SettingTextLength);
+
+// The account's full name, as the system keeps it, or else its login.
+QString AccountName() {
+  if (const passwd *account = ::getpwuid(::geteuid())) {
+    // The full name is the first comma-separated part of the comment field.
+    const QString full =
+        StorableText(QString::fromLocal8Bit(account->pw_gecos ? account->pw_gecos : "")
+                         .section(QLatin1Char(','), 0, 0),
+                     MaxNameLength);
+    if (!full.isEmpty())
+      return full;
+    const QString login = StorableText(QString::fromLocal8Bit(account->pw_name), MaxNameLength);
+    if (!login.isEmpty())
+      return login;
+  }
+  return StorableText(qEnvironmentVariable("USER"), MaxNameLength);
+}
+
+std::optional<QString> AskChildNameInWindow(QWidget *parent, Language language,
+                                            const QString &current) {
+  bool accepted = false;
+  const QString name = QInputDialog::getText(parent, Text(language, TextKey::ChildNameTitle),
+                                             Text(language, TextKey::ChildNameLabel),
+                                             QLineEdit::Normal, current, &accepted);
+  if (!accepted)
+    return std::nullopt;
+  return name;
+}
+
 // The settings file's keys, one row per key in the order they are read at
 // start and written at close. Each keeps one choice of the menu: markedValue
 // while the choice is made, unmarkedValue otherwise; a missing key reads as
@@ -200,13 +238,19 @@ constexpr SettingRow SettingRows[] = {
     {"VEU",      "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr,                          nullptr,                        nullptr},
     {"TAULES",   "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::TablesSetting, &TFormPrincipal::TakeTablesSetting},
     {"REPASSAR", "NO", "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr,                          nullptr,                        nullptr},
+    {"NOM",      "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::ChildNameSetting, &TFormPrincipal::TakeChildNameSetting},
 };
 // clang-format on
 
 } // namespace
 
 TFormPrincipal::TFormPrincipal(QWidget *parent)
-    : QMainWindow(parent), LogFile(ActivityLogFolder(), QDateTime::currentDateTime()),
+    : QMainWindow(parent), RunStart(QDateTime::currentDateTime()),
+      LogFile(ActivityLogFolder(), RunStart),
+      RecordFile(ActivityLogFolder(), RunStart, QStringLiteral(".csv"), RecordHeader()),
+      AskChildName([this](const QString &current) {
+        return AskChildNameInWindow(this, CurrentLanguage().value_or(Language::Catalan), current);
+      }),
       OpenFolderUrl(&OpenAddress) {
   setObjectName(QStringLiteral("FormPrincipal"));
   // The window itself was made with the desktop's palette, before the
@@ -374,6 +418,8 @@ void TFormPrincipal::CreateMenu() {
   MenuLlegirEnVeuAlta = MenuOpcions->addAction(QString());
   MenuLlegirEnVeuAlta->setObjectName(QStringLiteral("MenuLlegirEnVeuAlta"));
   MenuLlegirEnVeuAlta->setCheckable(true);
+  MenuNomDeLAlumne = MenuOpcions->addAction(QString());
+  MenuNomDeLAlumne->setObjectName(QStringLiteral("MenuNomDeLAlumne"));
   // The hint of a disabled item says what to install.
   MenuOpcions->setToolTipsVisible(true);
   N1 = MenuOpcions->addSeparator();
@@ -417,6 +463,7 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuObrirLaCarpetaDelsRegistres, &TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick);
   menuItem(MenuTriarLesTaules, &TFormPrincipal::MenuTriarLesTaulesClick);
   menuItem(MenuRepetirLesQueCosten, &TFormPrincipal::MenuRepetirLesQueCostenClick);
+  menuItem(MenuNomDeLAlumne, &TFormPrincipal::MenuNomDeLAlumneClick);
 
   for (const KeypadKey &key : KeypadKeys)
     connect(this->*key.member, &QPushButton::clicked, this, key.handler);
@@ -462,6 +509,11 @@ void TFormPrincipal::FormCreate() {
     else if (row.unmark)
       (this->*row.unmark)();
   }
+  MachineName = StorableText(QSysInfo::machineHostName(), MaxNameLength);
+  // Before either file is made: they are made with the first line.
+  LogFile.SetNameTail(RunNameTail(ChildName, MachineName));
+  RecordFile.SetNameTail(RunNameTail(ChildName, MachineName));
+  RecordFile.ShareNameWith(&LogFile);
 }
 
 void TFormPrincipal::FormClose() {
@@ -791,6 +843,7 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   MenuTriarLesTaules->setText(text(TextKey::MenuTriarLesTaules));
   MenuRepetirLesQueCosten->setText(text(TextKey::MenuRepetirLesQueCosten));
   LabelAvisRegistre->setText(text(TextKey::LabelAvisRegistre));
+  MenuNomDeLAlumne->setText(text(TextKey::MenuNomDeLAlumne));
 
   ButtonEsborrar->setText(text(TextKey::ButtonEsborrar));
   BitBtnDAcord->setText(text(TextKey::BitBtnDAcord));
@@ -833,7 +886,49 @@ void TFormPrincipal::AppendLogLine(const QString &line) {
   QTextCursor end(MemoCarpeta->document());
   end.movePosition(QTextCursor::End);
   end.insertText(line + QLatin1Char('\n'));
-  SetLogFileFailing(!LogFile.Append(line));
+  logFileFailing_ = !LogFile.Append(line);
+  SetLogFileFailing(logFileFailing_ || recordFileFailing_);
+}
+
+qint64 TFormPrincipal::QuestionShownForMs() const {
+  return questionShown_.isValid() ? questionShown_.elapsed() : 0;
+}
+
+void TFormPrincipal::AppendRecordRow(const QString &question, const QString &typed, Verdict verdict,
+                                     ExerciseMode mode, qint64 shownForMs) {
+  RecordRow row;
+  row.fact = FactKeyOf(question);
+  // Only questions of the drill's own: nothing else has a fact to count.
+  if (row.fact.isEmpty())
+    return;
+  row.time = QDateTime::currentDateTime();
+  row.child = ChildName;
+  row.machine = MachineName;
+  row.mode = QLatin1String(ExerciseOf(mode).name);
+  row.question = question;
+  row.answer = typed;
+  row.verdict = verdict;
+  row.seconds = shownForMs / 1000.0;
+  recordFileFailing_ = !RecordFile.Append(RecordLine(row));
+  SetLogFileFailing(logFileFailing_ || recordFileFailing_);
+}
+
+QByteArray TFormPrincipal::ChildNameSetting() const {
+  return chosenChildName_.toUtf8();
+}
+
+void TFormPrincipal::TakeChildNameSetting(const QByteArray &value) {
+  chosenChildName_ = StorableText(SettingText(value), MaxNameLength);
+  ChildName = chosenChildName_.isEmpty() ? AccountName() : chosenChildName_;
+}
+
+void TFormPrincipal::MenuNomDeLAlumneClick() {
+  const std::optional<QString> answer = AskChildName(ChildName);
+  if (!answer)
+    return;
+  // An empty name gives the account's back.
+  chosenChildName_ = StorableText(*answer, MaxNameLength);
+  ChildName = chosenChildName_.isEmpty() ? AccountName() : chosenChildName_;
 }
 
 void TFormPrincipal::SetLogFileFailing(bool failing) {
@@ -897,8 +992,10 @@ void TFormPrincipal::UpdateExerciseTabStop() {
 void TFormPrincipal::MakeQuestion() {
   // With every table and no rehearsal, exactly the questions and draws of
   // QuestionText.
+  questionMode_ = SelectedMode();
   LabelOperacio->setText(
-      NextQuestion(SelectedMode(), Tables, RehearsalOn() ? &MissedFacts : nullptr, Random));
+      NextQuestion(questionMode_, Tables, RehearsalOn() ? &MissedFacts : nullptr, Random));
+  questionShown_.start();
   const std::optional<Language> language = CurrentLanguage();
   HandOff(SpokenQuestion(LabelOperacio->text(), language ? &*language : nullptr));
   EditResultat->setFocus();

@@ -3,6 +3,8 @@
 // on-screen keypad and the menu, plus the drill state the window carries.
 #pragma once
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMargins>
@@ -23,6 +25,7 @@
 #include "Questions.h"
 #include "Rehearsal.h"
 #include "TableChoice.h"
+#include "Record.h"
 #include "Voice.h"
 
 class QAction;
@@ -88,6 +91,7 @@ public:
   QAction *MenuVeureElsBotonsNumerics = nullptr;
   QAction *MenuLlegirResultatAmbElProgramaVocari = nullptr;
   QAction *MenuLlegirEnVeuAlta = nullptr;
+  QAction *MenuNomDeLAlumne = nullptr;
   QAction *N1 = nullptr;
   QAction *MenuIniciarDeNou = nullptr;
   QAction *MenuObrirLaCarpetaDelsRegistres = nullptr;
@@ -117,9 +121,21 @@ public:
   TableChoice Tables;
   Rehearsal MissedFacts;
 
-  // The run's activity log on disk, named after the moment the window was
-  // made.
+  // When the window was made: the run's files are named after it.
+  const QDateTime RunStart;
+  // The run's activity log on disk.
   ActivityLogFile LogFile;
+  // The run's record beside it: one CSV row per answer, for the teacher's
+  // summary (drill/Record.h).
+  ActivityLogFile RecordFile;
+  // Who answers, on which machine: the records and both files' names carry
+  // them. The child's name is kept in the settings file; by default it is
+  // the account's full name, or its login.
+  QString ChildName;
+  QString MachineName;
+  // Asks for the child's name, starting from the current one; nothing when
+  // the question is cancelled. A small input window; tests put their own.
+  std::function<std::optional<QString>(const QString &current)> AskChildName;
   // Shows the desktop's file manager at the address; tests put their own.
   std::function<bool(const QUrl &)> OpenFolderUrl;
 
@@ -149,6 +165,10 @@ public:
   // cannot be read means every table.
   QByteArray TablesSetting() const;
   void TakeTablesSetting(const QByteArray &value);
+  // The child's name as the settings file keeps it (key NOM, in UTF-8): the
+  // name chosen in the menu, empty while the account's name stands in.
+  QByteArray ChildNameSetting() const;
+  void TakeChildNameSetting(const QByteArray &value);
   // Uses the tables from now on; an exercise whose questions they change
   // starts again, so its header in the log says which tables it asks.
   void ChooseTables(const TableChoice &choice);
@@ -195,6 +215,7 @@ public slots:
   void MenuObrirLaCarpetaDelsRegistresClick();
   void MenuTriarLesTaulesClick();
   void MenuRepetirLesQueCostenClick();
+  void MenuNomDeLAlumneClick();
 
   void Button0Click();
   void Button1Click();
@@ -238,6 +259,12 @@ private:
   void AppendDigit(char digit);
   void ApplyOuterSize();
   void SetLogFileFailing(bool failing);
+  // One row of the record for an answer to question (or a give-up), timed
+  // from when the question was shown.
+  void AppendRecordRow(const QString &question, const QString &typed, Verdict verdict,
+                       ExerciseMode mode, qint64 shownForMs);
+  // How long the question on the label has been shown, in milliseconds.
+  qint64 QuestionShownForMs() const;
   // Centres the window by its outer edge, for this frame.
   void PlaceByOuterEdge(const QMargins &frame);
   // The radio button of the exercise group that Tab stops at.
@@ -258,6 +285,16 @@ private:
   bool centredAgain_ = false;
   bool paintedBefore_ = false;
   bool voiceAvailable_ = true;
+  // The question on the label: since when it is shown, and the exercise it
+  // was made for (an exercise chosen during a wrong answer's wait does not
+  // change the question that comes back).
+  QElapsedTimer questionShown_;
+  ExerciseMode questionMode_ = ExerciseMode::TM1X;
+  // The name chosen in the menu or read from the settings; empty while the
+  // account's name stands in.
+  QString chosenChildName_;
+  bool logFileFailing_ = false;
+  bool recordFileFailing_ = false;
   bool speakerConnected_ = false;
 };
 

@@ -55,6 +55,7 @@ void TFormPrincipal::BitBtnDAcordClick() {
   WriteQuestionCount();
   const QString question = LabelOperacio->text();
   const QString typed = EditResultat->text();
+  const ExerciseMode mode = questionMode_;
   const Judgement judgement = JudgeAnswer(question, typed);
   if (RehearsalOn()) {
     if (judgement.right)
@@ -63,6 +64,8 @@ void TFormPrincipal::BitBtnDAcordClick() {
       MissedFacts.Missed(SelectedMode(), question);
   }
   EditResultat->setEnabled(false);
+  AppendRecordRow(question, typed, judgement.right ? Verdict::Right : Verdict::Wrong, mode,
+                  QuestionShownForMs());
 
   if (judgement.right) {
     ++CorrectCount;
@@ -84,8 +87,11 @@ void TFormPrincipal::BitBtnDAcordClick() {
     Delay(CheckDelay);
     EditResultat->setEnabled(true);
     // The remembered question comes back, even over a question of an
-    // exercise chosen during the wait; it can be answered as usual.
+    // exercise chosen during the wait; it can be answered as usual, and is
+    // timed afresh.
     LabelOperacio->setText(question);
+    questionMode_ = mode;
+    questionShown_.start();
     EditResultat->clear();
   }
 
@@ -103,6 +109,10 @@ void TFormPrincipal::ButtonNouClick() {
   SetActionButtonsEnabled(*this, false);
   if (RehearsalOn())
     MissedFacts.Missed(SelectedMode(), LabelOperacio->text());
+  // The record keeps the question given up; the log line, written after the
+  // wait, carries the next one.
+  AppendRecordRow(LabelOperacio->text(), QString(), Verdict::GaveUp, questionMode_,
+                  QuestionShownForMs());
   const QString solution =
       LabelOperacio->text() + QStringLiteral(" = ") + ExpectedAnswer(LabelOperacio->text());
   LabelOperacio->setText(solution);

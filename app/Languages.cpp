@@ -82,6 +82,9 @@ constexpr TextRow Texts[] = {
     {TextKey::TablesDialogOk, "D'acord", "Aceptar"},
     {TextKey::TablesDialogCancel, "Cancel·lar", "Cancelar"},
     {TextKey::TablesLogLine, "Taules: %1", "Tablas: %1"},
+    {TextKey::MenuNomDeLAlumne, "Nom de l'alumne...", "Nombre del alumno..."},
+    {TextKey::ChildNameTitle, "Nom de l'alumne", "Nombre del alumno"},
+    {TextKey::ChildNameLabel, "Nom que porten els registres:", "Nombre que llevan los registros:"},
 };
 
 // Every key has its row, at the key's own place, with both languages: a text

@@ -56,6 +56,11 @@ enum class TextKey {
   // The activity log's line after an exercise's header; "%1" lists the
   // tables, "7, 8".
   TablesLogLine,
+  // The child's name that the records carry: the menu item, and the title
+  // and question of the small window that asks for it.
+  MenuNomDeLAlumne,
+  ChildNameTitle,
+  ChildNameLabel,
   Count
 };
 

@@ -4,6 +4,9 @@
 #include "ProfileIni.h"
 
 #include <QStandardPaths>
+#include <QStringDecoder>
+
+#include "Cp1252.h"
 
 namespace {
 constexpr const char *SettingsSection = "ZOVEZA";
@@ -26,6 +29,30 @@ QByteArray ReadSettingText(const char *key, const char *defaultValue) {
   const QByteArray value = GetProfileString(SettingsFilePath(), SettingsSection, key, defaultValue,
                                             SettingTextLength + 2);
   return value.size() > SettingTextLength ? QByteArray(defaultValue) : value;
+}
+
+QString SettingText(const QByteArray &value) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(value);
+  return utf8.hasError() ? FromCp1252(value.toStdString()) : text;
+}
+
+QString StorableText(const QString &text, qsizetype maxLength) {
+  QString storable;
+  for (const QChar c : text)
+    storable += c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                        c == QChar::ParagraphSeparator
+                    ? QLatin1Char(' ')
+                    : c;
+  storable = storable.simplified();
+  if (storable.size() > maxLength) {
+    storable.truncate(maxLength);
+    // Not half of a pair that makes one character.
+    if (storable.back().isHighSurrogate())
+      storable.chop(1);
+    storable = storable.trimmed();
+  }
+  return storable;
 }
 
 bool WriteSettings(const std::vector<Setting> &settings) {

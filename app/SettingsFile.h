@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Where the settings file lives: one per user, in the user's configuration
@@ -21,6 +22,15 @@ QByteArray ReadSetting(const char *key, const char *defaultValue);
 // pass for a value it never meant.
 inline constexpr int SettingTextLength = 255;
 QByteArray ReadSettingText(const char *key, const char *defaultValue);
+
+// A text value's bytes as the program's text: UTF-8, or Windows-1252 for a
+// value that is not UTF-8 (written by hand in another editor).
+QString SettingText(const QByteArray &value);
+
+// A text as it can be stored: on one line, without control characters,
+// spaces at the ends taken away (the file would lose them), at most
+// maxLength characters.
+QString StorableText(const QString &text, qsizetype maxLength);
 
 // One key of the section and the value to store under it.
 struct Setting {

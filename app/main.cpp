@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <string>
 
 #include "AboutBox.h"
+#include "ClassReport.h"
 #include "CommandLine.h"
 #include "FormPrincipal.h"
 
 int main(int argc, char *argv[]) {
   // Answered before QApplication exists, so they need no display.
-  switch (ReadCommandLine(argc, argv)) {
+  std::string reportFolder;
+  switch (ReadCommandLine(argc, argv, &reportFolder)) {
   case CommandLineRequest::Help: {
     const std::string text = HelpText(argc > 0 && argv[0] ? argv[0] : "taulescorvil");
     std::fputs(text.c_str(), stdout);
@@ -19,6 +22,12 @@ int main(int argc, char *argv[]) {
   case CommandLineRequest::Version:
     std::fputs(VersionText(TAULES_VERSION).c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
+  case CommandLineRequest::Report:
+    if (reportFolder.empty()) {
+      std::fputs("taulescorvil: --report needs a folder (see --help)\n", stderr);
+      return 2;
+    }
+    return WriteClassReport(QFile::decodeName(reportFolder.c_str()), stdout, stderr);
   case CommandLineRequest::Run:
     break;
   }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ActivityLogFile.h"
 
+#include "Record.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,34 +43,52 @@ bool MakeActivityLogFolder(const QString &folder) {
   return true;
 }
 
-QString ActivityLogFileName(const QDateTime &start, int attempt) {
+QString ActivityLogFileName(const QDateTime &start, int attempt, const QString &tail,
+                            const QString &extension) {
   QString name = start.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
   if (attempt > 0)
     name += QStringLiteral("_%1").arg(attempt + 1, 2, 10, QLatin1Char('0'));
-  return name + QStringLiteral(".txt");
+  return name + tail + extension;
 }
 
-ActivityLogFile::ActivityLogFile(QString folder, QDateTime start)
-    : folder_(std::move(folder)), start_(std::move(start)) {}
+QString RunNameTail(const QString &child, const QString &machine) {
+  return QLatin1Char('_') + FileNamePart(child) + QLatin1Char('_') + FileNamePart(machine);
+}
+
+ActivityLogFile::ActivityLogFile(QString folder, QDateTime start, QString extension, QString header)
+    : folder_(std::move(folder)), start_(std::move(start)), extension_(std::move(extension)),
+      header_(std::move(header)) {}
 
 ActivityLogFile::~ActivityLogFile() {
   if (fd_ >= 0)
     ::close(fd_);
 }
 
+bool ActivityLogFile::Create(const QString &path) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return false;
+  fd_ = fd;
+  path_ = path;
+  if (!header_.isEmpty())
+    pending_.prepend(header_.toUtf8() + "\r\n");
+  return true;
+}
+
 bool ActivityLogFile::Open() {
   if (!MakeActivityLogFolder(folder_))
     return false;
-  for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
-    const QString path = folder_ + QLatin1Char('/') + ActivityLogFileName(start_, attempt);
-    const QByteArray name = QFile::encodeName(path);
-    const int fd =
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      fd_ = fd;
-      path_ = path;
+  if (companion_ != nullptr && !companion_->Path().isEmpty()) {
+    const QString path = companion_->Path();
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (Create(path.left(dot) + extension_))
       return true;
-    }
+  }
+  for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+    if (Create(folder_ + QLatin1Char('/') +
+               ActivityLogFileName(start_, attempt, tail_, extension_)))
+      return true;
     // Another run of the same second has this name: try the next one.
     if (errno != EEXIST)
       return false;

@@ -20,13 +20,23 @@ bool MakeActivityLogFolder(const QString &folder);
 // The name of a run's file: its local start date and time, so names sort in
 // time order ("2026-12-17_05-08-14.txt"); a run started in the same second
 // as another takes the next free number ("2026-12-17_05-08-14_02.txt" for
-// attempt 1, and so on), which sorts after it.
-QString ActivityLogFileName(const QDateTime &start, int attempt);
+// attempt 1, and so on), which sorts after it. tail follows them: the
+// child's and the machine's names ("_Anna_aula-3"), so that runs of many
+// machines can share one folder.
+QString ActivityLogFileName(const QDateTime &start, int attempt, const QString &tail = {},
+                            const QString &extension = QStringLiteral(".txt"));
+
+// The tail of a run's file names for a child on a machine: "_Anna_aula-3",
+// each name made safe for any file system.
+QString RunNameTail(const QString &child, const QString &machine);
 
 class ActivityLogFile {
 public:
-  // The file is made in folder with the first line, named after start.
-  ActivityLogFile(QString folder, QDateTime start);
+  // The file is made in folder with the first line, named after start;
+  // header, when given, is written before that line, as the file's own
+  // first line.
+  ActivityLogFile(QString folder, QDateTime start, QString extension = QStringLiteral(".txt"),
+                  QString header = {});
   ~ActivityLogFile();
   ActivityLogFile(const ActivityLogFile &) = delete;
   ActivityLogFile &operator=(const ActivityLogFile &) = delete;
@@ -40,11 +50,25 @@ public:
   // The run's file; empty until it has been made.
   QString Path() const { return path_; }
 
+  // What the name has after its date and time (see ActivityLogFileName);
+  // for a file not made yet.
+  void SetNameTail(const QString &tail) { tail_ = tail; }
+
+  // Takes the name of companion's file, with this file's extension, so a
+  // run's files sort and read together; another name only when that one is
+  // taken. For a file not made yet; companion must outlive it.
+  void ShareNameWith(const ActivityLogFile *companion) { companion_ = companion; }
+
 private:
   bool Open();
+  bool Create(const QString &path);
 
   QString folder_;
   QDateTime start_;
+  QString extension_;
+  QString header_;
+  QString tail_;
+  const ActivityLogFile *companion_ = nullptr;
   QString path_;
   int fd_ = -1;
   QByteArray pending_;

@@ -2,7 +2,8 @@
 // The activity log on disk and the one-line answer field, driven through the
 // real main window: the run's file holds what a copy of the log would give,
 // line by line; a pasted text can neither split nor shift a log line; a
-// folder that cannot be written stops nothing.
+// folder that cannot be written stops nothing, and the run's record catches
+// up with its answers as its log does.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +23,7 @@
 #include "ActivityLogFile.h"
 #include "FormPrincipal.h"
 #include "Languages.h"
+#include "Record.h"
 
 namespace {
 
@@ -90,8 +92,9 @@ private slots:
     Start();
     const QString path = form->LogFile.Path();
     QCOMPARE(QFileInfo(path).absolutePath(), LogFolder());
-    QVERIFY(QFileInfo(path).fileName() == ActivityLogFileName(before, 0) ||
-            QFileInfo(path).fileName() == ActivityLogFileName(before.addSecs(1), 0));
+    const QString tail = RunNameTail(form->ChildName, form->MachineName);
+    QVERIFY(QFileInfo(path).fileName() == ActivityLogFileName(before, 0, tail) ||
+            QFileInfo(path).fileName() == ActivityLogFileName(before.addSecs(1), 0, tail));
     QCOMPARE(Mode(LogFolder()), 0700u);
     QCOMPARE(Mode(path), 0600u);
     QCOMPARE(ReadAll(path), CopiedLog());
@@ -279,6 +282,13 @@ private slots:
     Check(QStringLiteral("7 x 8"), QStringLiteral("54"));
     QVERIFY(!status->isVisible());
     QCOMPARE(ReadAll(form->LogFile.Path()), CopiedLog());
+    // The record beside it, the same way: its header, then both answers.
+    const ReadRecordsResult record = ReadRecordText(ReadAll(form->RecordFile.Path()));
+    QVERIFY(record.isRecord);
+    QCOMPARE(record.badLines, 0);
+    QCOMPARE(record.rows.size(), 2u);
+    QCOMPARE(record.rows[0].verdict, Verdict::Right);
+    QCOMPARE(record.rows[1].answer, QStringLiteral("54"));
   }
 
   void openFolderItem() {

@@ -40,7 +40,42 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{{"--versions"}, Run}, CommandLineCase{{"help"}, Run},
                     // Nothing after "--" is an option.
                     CommandLineCase{{"--", "--help"}, Run},
-                    CommandLineCase{{"--version", "--", "--help"}, Version}));
+                    CommandLineCase{{"--version", "--", "--help"}, Version},
+                    // A class's report; the help and the version go first.
+                    CommandLineCase{{"--report", "class"}, Report},
+                    CommandLineCase{{"--report=class"}, Report},
+                    CommandLineCase{{"--report"}, Report},
+                    CommandLineCase{{"--report", "class", "--version"}, Version},
+                    CommandLineCase{{"--help", "--report", "class"}, Help},
+                    CommandLineCase{{"--", "--report", "class"}, Run},
+                    CommandLineCase{{"--reports", "class"}, Run}));
+
+struct FolderCase {
+  std::vector<const char *> arguments;
+  const char *folder;
+};
+
+class ReportFolderTest : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(ReportFolderTest, TakesTheFolderAfterTheOption) {
+  std::vector<const char *> argv{"taulescorvil"};
+  argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  argv.push_back(nullptr);
+  std::string folder = "(untouched)";
+  ReadCommandLine(int(argv.size()) - 1, argv.data(), &folder);
+  EXPECT_EQ(folder, GetParam().folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ReportFolderTest,
+    testing::Values(FolderCase{{"--report", "/srv/aula"}, "/srv/aula"},
+                    FolderCase{{"--report=/srv/aula"}, "/srv/aula"},
+                    FolderCase{{"--report=", "x"}, ""}, FolderCase{{"--report"}, ""},
+                    // Whatever follows is the folder, even what looks like an option.
+                    FolderCase{{"--report", "-platform"}, "-platform"},
+                    FolderCase{{"--report", "--help"}, "--help"},
+                    FolderCase{{"--report", "a", "--report", "b"}, "b"},
+                    FolderCase{{"-platform", "offscreen"}, ""}));
 
 TEST(CommandLineTextTest, VersionFirstLineIsNameAndVersion) {
   // Packaging tools and scripts read the first line as "NAME VERSION".
@@ -49,11 +84,12 @@ TEST(CommandLineTextTest, VersionFirstLineIsNameAndVersion) {
   EXPECT_NE(text.find("GPL-3.0-or-later"), std::string::npos);
 }
 
-TEST(CommandLineTextTest, HelpNamesProgramAndBothOptions) {
+TEST(CommandLineTextTest, HelpNamesProgramAndEveryOption) {
   const std::string text = HelpText("/usr/bin/taulescorvil");
   EXPECT_EQ(text.rfind("Usage: /usr/bin/taulescorvil ", 0), 0u) << text;
   EXPECT_NE(text.find("--help"), std::string::npos);
   EXPECT_NE(text.find("--version"), std::string::npos);
+  EXPECT_NE(text.find("--report FOLDER"), std::string::npos);
   EXPECT_EQ(text.back(), '\n');
 }
 

@@ -33,6 +33,21 @@ check version 0 "taulescorvil $version" --version
 check help 0 "Usage: $binary *" --help
 check "help wins over version" 0 "Usage: *" --version --help
 check "Qt option before the request" 0 "taulescorvil $version" -platform xcb --version
+# A class's report needs no display either: the summary on standard output,
+# and status 2 with a message when the folder cannot be read.
+mkdir -p "$tmp/class/aula-1"
+printf 'time,child,machine,mode,question,fact,answer,verdict,seconds\r\n%s\r\n' \
+  '2026-12-17T10:19:19+01:00,Anna,aula-1,TM1X,7 x 8,7 x 8,56,right,2.5' \
+  >"$tmp/class/aula-1/2026-12-17_10-19-10_Anna_aula-1.csv"
+check report 0 "child,mode,fact,asked,right,wrong,gave_up,median_seconds*" --report "$tmp/class"
+if [ "$(sed -n 2p "$tmp/out")" != "$(printf 'Anna,TM1X,7 x 8,1,1,0,0,2.5\r')" ]; then
+  echo "FAIL report: second line '$(sed -n 2p "$tmp/out")'"
+  failures=$((failures + 1))
+fi
+check "report of a missing folder" 2 "" --report "$tmp/nowhere"
+grep -q "no such folder" "$tmp/err" || { echo "FAIL no message for a missing folder"; failures=$((failures + 1)); }
+check "report without a folder" 2 "" --report
+
 # The settings folder is never created for these.
 if [ -e "$tmp/config" ]; then
   echo "FAIL the settings folder was created"
