@@ -232,10 +232,11 @@ private slots:
 
     QString asked;
     std::optional<QString> answer = QStringLiteral("  Aina\tMaria\nRoca  ");
-    form->AskChildName = [&](const QString &current) {
+    const auto ask = [&](const QString &current) {
       asked = current;
       return answer;
     };
+    form->AskChildName = ask;
     const QString before = form->ChildName;
     form->MenuNomDeLAlumne->trigger();
     QCOMPARE(asked, before);
@@ -251,8 +252,20 @@ private slots:
 
     form->close();
     const QByteArray stored = ReadAll(SettingsFilePath());
-    QVERIFY2(stored.endsWith("NOM=Aina Maria Roca\n"), stored.constData());
+    QVERIFY2(stored.endsWith("REPASSAR=NO\nNOM=Aina Maria Roca\n"), stored.constData());
     QCOMPARE(SettingText(ReadSettingText("NOM", "")), QStringLiteral("Aina Maria Roca"));
+
+    // An empty name gives the account's back, and is kept as such.
+    cleanup();
+    Start();
+    QCOMPARE(form->ChildName, QStringLiteral("Aina Maria Roca"));
+    form->AskChildName = ask;
+    answer = QStringLiteral(" ");
+    form->MenuNomDeLAlumne->trigger();
+    QVERIFY(!form->ChildName.trimmed().isEmpty());
+    QVERIFY(form->ChildName != QStringLiteral("Aina Maria Roca"));
+    form->close();
+    QVERIFY(ReadAll(SettingsFilePath()).endsWith("NOM=\n"));
   }
 
   // Two programs started in the same second, with the same child on the same
