@@ -449,10 +449,12 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
     return row.day >= from && row.day <= to && (onlyChild < 0 || row.child == onlyChild);
   };
   std::size_t count = 0;
+  std::int32_t longest = 0;
   for (const ClassRecords::Row_ &row : records.rows_)
     if (inFilter(row)) {
       first = std::min(first, row.day);
       last = std::max(last, row.day);
+      longest = std::max(longest, row.tenths);
       ++count;
     }
   if (count == 0)
@@ -462,13 +464,15 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
 
   // Each row as one number that sorts in the summary's order: child, mode,
   // fact, then seconds (so each fact's seconds come sorted for its median),
-  // with the verdict in the lowest bits. Seconds beyond what the bits left
-  // hold count as the most they hold, which no median of a child's answers
-  // reaches.
+  // with the verdict in the lowest bits; only as many bits as the numbers
+  // need, so the sort makes as few passes as it can. Seconds beyond what the
+  // bits left hold count as the most they hold, which no median of a child's
+  // answers reaches.
   const int childBits = BitsFor(childCount);
   const int factBits = BitsFor(factCount);
   constexpr int ModeBits = 4, VerdictBits = 2;
-  const int tenthsBits = std::min(31, 64 - childBits - ModeBits - factBits - VerdictBits);
+  const int tenthsBits =
+      std::min(BitsFor(std::size_t(longest)), 64 - childBits - ModeBits - factBits - VerdictBits);
   const std::uint64_t tenthsMax = (std::uint64_t(1) << tenthsBits) - 1;
   const int groupShift = tenthsBits + VerdictBits;
   std::vector<std::uint64_t> keys;

@@ -87,6 +87,15 @@ TEST(Summary, CountsEachChildModeAndFact) {
   EXPECT_EQ(summary.FactTallyOf("Anna", ExerciseMode::TS1X, "2 + 3"), Tally{});
 }
 
+// A child who left a question for a day: its seconds count in full.
+TEST(Summary, KeepsLongSeconds) {
+  const Summary summary(Read({{"Anna", "TM1X", "7 x 8", W, 86400.0},
+                              {"Anna", "TM1X", "7 x 8", R, 1.0},
+                              {"Anna", "TM1X", "7 x 8", R, 9999999.9}}));
+  EXPECT_EQ(summary.FactTallyOf("Anna", ExerciseMode::TM1X, "7 x 8").medianSeconds, 86400.0);
+  EXPECT_EQ(summary.ModeTally("Anna", ExerciseMode::TM1X).medianSeconds, 86400.0);
+}
+
 TEST(Summary, ExportsOneRowPerFactInAFixedOrder) {
   const Summary summary(Read(Class));
   EXPECT_EQ(summary.ExportCsv().toStdString(),
