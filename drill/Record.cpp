@@ -69,40 +69,20 @@ int TwoDigits(const char *p) {
   return tens < 10 && ones < 10 ? int(tens * 10 + ones) : -1;
 }
 
-// yyyy-MM-ddTHH:mm:ss followed by Z or an offset +HH:MM / -HH:MM.
-bool ReadTime(QByteArrayView text, QDate &day) {
-  if (text.size() != 20 && text.size() != 25)
-    return false;
-  const char *p = text.data();
-  if (p[4] != '-' || p[7] != '-' || p[10] != 'T' || p[13] != ':' || p[16] != ':')
+// The date of a time, yyyy-MM-dd at p.
+bool ReadDate(const char *p, QDate &day) {
+  if (p[4] != '-' || p[7] != '-')
     return false;
   const int century = TwoDigits(p);
   const int yearOfCentury = TwoDigits(p + 2);
   const int year = century * 100 + yearOfCentury;
   const int month = TwoDigits(p + 5);
   const int dayOfMonth = TwoDigits(p + 8);
-  const int hour = TwoDigits(p + 11);
-  const int minute = TwoDigits(p + 14);
-  const int second = TwoDigits(p + 17);
-  if (century < 0 || yearOfCentury < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-      second < 0 || second > 60)
-    return false;
-  if (text.size() == 20) {
-    if (p[19] != 'Z')
-      return false;
-  } else {
-    if ((p[19] != '+' && p[19] != '-') || p[22] != ':')
-      return false;
-    const int offsetHours = TwoDigits(p + 20);
-    const int offsetMinutes = TwoDigits(p + 23);
-    if (offsetHours < 0 || offsetHours > 14 || offsetMinutes < 0 || offsetMinutes > 59)
-      return false;
-  }
   // The Gregorian calendar worked out here rather than by QDate's general
-  // one: every row has a date, and this is most of a row's cost otherwise.
+  // one: every row has a date, and this was most of a row's cost otherwise.
   static constexpr int MonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (year < 1 || month < 1 || month > 12 || dayOfMonth < 1 ||
+  if (century < 0 || yearOfCentury < 0 || year < 1 || month < 1 || month > 12 || dayOfMonth < 1 ||
       dayOfMonth > MonthDays[month - 1] + (month == 2 && leap))
     return false;
   // Julian day number of a Gregorian date (Fliegel and Van Flandern).
@@ -112,6 +92,33 @@ bool ReadTime(QByteArrayView text, QDate &day) {
   day = QDate::fromJulianDay((153 * m + 2) / 5 + dayOfMonth + 365 * y + y / 4 - y / 100 + y / 400 -
                              32045);
   return true;
+}
+
+// The rest of a time after its date: THH:mm:ss followed by Z or an offset
+// +HH:MM / -HH:MM.
+bool ReadClock(QByteArrayView text) {
+  if (text.size() != 20 && text.size() != 25)
+    return false;
+  const char *p = text.data();
+  if (p[10] != 'T' || p[13] != ':' || p[16] != ':')
+    return false;
+  const int hour = TwoDigits(p + 11);
+  const int minute = TwoDigits(p + 14);
+  const int second = TwoDigits(p + 17);
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 60)
+    return false;
+  if (text.size() == 20)
+    return p[19] == 'Z';
+  if ((p[19] != '+' && p[19] != '-') || p[22] != ':')
+    return false;
+  const int offsetHours = TwoDigits(p + 20);
+  const int offsetMinutes = TwoDigits(p + 23);
+  return offsetHours >= 0 && offsetHours <= 14 && offsetMinutes >= 0 && offsetMinutes <= 59;
+}
+
+// yyyy-MM-ddTHH:mm:ss followed by Z or an offset +HH:MM / -HH:MM.
+bool ReadTime(QByteArrayView text, QDate &day) {
+  return ReadClock(text) && ReadDate(text.data(), day);
 }
 
 // Whole seconds and an optional decimal part, to tenths (rounded half up).
@@ -522,9 +529,19 @@ bool RecordParser::TakeRow(QByteArrayView text) {
   row.question = views_[4];
   row.fact = views_[5];
   row.answer = views_[6];
-  if (!ReadTime(row.time, row.day) || row.child.isEmpty() || !ReadMode(row.mode, row.exercise) ||
-      row.fact.isEmpty() || !ReadVerdict(views_[7], row.verdict) ||
-      !ReadSeconds(views_[8], row.tenths))
+  // A run's rows are mostly of one day: its date is worked out once.
+  if (!ReadClock(row.time))
+    return false;
+  if (std::memcmp(row.time.data(), lastDate_, sizeof lastDate_) == 0) {
+    row.day = lastDay_;
+  } else if (ReadDate(row.time.data(), row.day)) {
+    std::memcpy(lastDate_, row.time.data(), sizeof lastDate_);
+    lastDay_ = row.day;
+  } else {
+    return false;
+  }
+  if (row.child.isEmpty() || !ReadMode(row.mode, row.exercise) || row.fact.isEmpty() ||
+      !ReadVerdict(views_[7], row.verdict) || !ReadSeconds(views_[8], row.tenths))
     return false;
   sink_.Row(row);
   return true;

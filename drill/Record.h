@@ -140,6 +140,8 @@ private:
   qsizetype openBytes_ = 0;
   std::vector<QByteArrayView> views_;
   QByteArray scratch_;
+  char lastDate_[10] = {}; // the date of the last row read, and its day
+  QDate lastDay_;
   qint64 rows_ = 0;
   qint64 badLines_ = 0;
 };

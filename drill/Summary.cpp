@@ -158,6 +158,10 @@ bool ReadFileInto(const char *path, ClassRecords &records, std::vector<char> &bu
       break;
     total += got;
     more = parser.Feed(QByteArrayView(buffer.data(), got));
+    // A short read of a file as long as it was when opened is its end: no
+    // read more just to be told so (a folder holds thousands of small files).
+    if (std::size_t(got) < buffer.size() && total >= st.st_size)
+      break;
     if (goOn && total >= nextCall) {
       nextCall = total + (1 << 20);
       if (!goOn(total))
