@@ -47,6 +47,7 @@
 #include "ProgressWindow.h"
 #include "SettingsFile.h"
 #include "SpokenForm.h"
+#include "TablesDialog.h"
 #include "TextTools.h"
 #include "WindowFrame.h"
 
@@ -177,11 +178,10 @@ constexpr bool RowForRow() {
 }
 static_assert(RowForRow());
 
-// The child's name, written after the rows below. A name, not a choice: read
-// whole, not cut to two characters.
-constexpr const char *ChildNameKey = "NOM";
-// Names longer than this are cut: they only need to tell children apart.
-constexpr qsizetype MaxNameLength = 64;
+// Names longer than this are cut: they only need to tell children apart, and
+// in UTF-8 they stay within what a text setting may hold.
+constexpr qsizetype MaxNameLength = 60;
+static_assert(MaxNameLength * 4 <= SettingTextLength);
 
 // The account's full name, as the system keeps it, or else its login.
 QString AccountName() {
@@ -217,6 +217,9 @@ std::optional<QString> AskChildNameInWindow(QWidget *parent, Language language,
 // defaultValue. At start a key holding markedValue runs mark, any other value
 // runs unmark, when there is one (mark alone toggles an item that starts
 // unticked).
+//
+// A key that keeps a text instead of a mark has text and take: its whole
+// value is read and handed to take, and text gives what is written back.
 struct SettingRow {
   const char *key;
   const char *defaultValue;
@@ -225,14 +228,19 @@ struct SettingRow {
   bool (TFormPrincipal::*marked)() const;
   Handler mark;
   Handler unmark;
+  QByteArray (TFormPrincipal::*text)() const;
+  void (TFormPrincipal::*take)(const QByteArray &);
 };
 
 // clang-format off
 constexpr SettingRow SettingRows[] = {
-    {"BOTONS",  "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr},
-    {"LLEGIR",  "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr},
-    {"LLENGUA", "1",  "2",  "1",  &TFormPrincipal::SpanishChosen, &TFormPrincipal::MenuCastellaClick,                          &TFormPrincipal::MenuCatalaClick},
-    {"VEU",     "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr},
+    {"BOTONS",   "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr,                          nullptr,                        nullptr},
+    {"LLEGIR",   "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr,                          nullptr,                        nullptr},
+    {"LLENGUA",  "1",  "2",  "1",  &TFormPrincipal::SpanishChosen, &TFormPrincipal::MenuCastellaClick,                          &TFormPrincipal::MenuCatalaClick, nullptr,                        nullptr},
+    {"VEU",      "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr,                          nullptr,                        nullptr},
+    {"TAULES",   "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::TablesSetting, &TFormPrincipal::TakeTablesSetting},
+    {"REPASSAR", "NO", "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr,                          nullptr,                        nullptr},
+    {"NOM",      "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::ChildNameSetting, &TFormPrincipal::TakeChildNameSetting},
 };
 // clang-format on
 
@@ -420,10 +428,15 @@ void TFormPrincipal::CreateMenu() {
   N1->setObjectName(QStringLiteral("N1"));
   MenuIniciarDeNou = MenuOpcions->addAction(QString());
   MenuIniciarDeNou->setObjectName(QStringLiteral("MenuIniciarDeNou"));
-  MenuVeureElProgres = MenuOpcions->addAction(QString());
-  MenuVeureElProgres->setObjectName(QStringLiteral("MenuVeureElProgres"));
   MenuObrirLaCarpetaDelsRegistres = MenuOpcions->addAction(QString());
   MenuObrirLaCarpetaDelsRegistres->setObjectName(QStringLiteral("MenuObrirLaCarpetaDelsRegistres"));
+  MenuVeureElProgres = MenuOpcions->addAction(QString());
+  MenuVeureElProgres->setObjectName(QStringLiteral("MenuVeureElProgres"));
+  MenuTriarLesTaules = MenuOpcions->addAction(QString());
+  MenuTriarLesTaules->setObjectName(QStringLiteral("MenuTriarLesTaules"));
+  MenuRepetirLesQueCosten = MenuOpcions->addAction(QString());
+  MenuRepetirLesQueCosten->setObjectName(QStringLiteral("MenuRepetirLesQueCosten"));
+  MenuRepetirLesQueCosten->setCheckable(true);
 
   MenuCopiarALaCarpeta = MainMenu1->addAction(QString());
   MenuCopiarALaCarpeta->setObjectName(QStringLiteral("MenuCopiarALaCarpeta"));
@@ -452,6 +465,8 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuCopiarALaCarpeta, &TFormPrincipal::MenuCopiarALaCarpetaClick);
   menuItem(MenuParlantDe, &TFormPrincipal::MenuParlantDeClick);
   menuItem(MenuObrirLaCarpetaDelsRegistres, &TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick);
+  menuItem(MenuTriarLesTaules, &TFormPrincipal::MenuTriarLesTaulesClick);
+  menuItem(MenuRepetirLesQueCosten, &TFormPrincipal::MenuRepetirLesQueCostenClick);
   menuItem(MenuNomDeLAlumne, &TFormPrincipal::MenuNomDeLAlumneClick);
   menuItem(MenuVeureElProgres, &TFormPrincipal::MenuVeureElProgresClick);
 
@@ -492,14 +507,13 @@ void TFormPrincipal::FormCreate() {
   // The keypad is laid out shown; this first toggle hides it.
   MenuVeureElsBotonsNumericsClick();
   for (const SettingRow &row : SettingRows) {
-    if (ReadSetting(row.key, row.defaultValue) == row.markedValue)
+    if (row.take)
+      (this->*row.take)(ReadSettingText(row.key, row.defaultValue));
+    else if (ReadSetting(row.key, row.defaultValue) == row.markedValue)
       (this->*row.mark)();
     else if (row.unmark)
       (this->*row.unmark)();
   }
-  // After the choices: the child's whole name, not a choice of two letters.
-  chosenChildName_ = ReadTextSetting(ChildNameKey);
-  ChildName = chosenChildName_ && !chosenChildName_->isEmpty() ? *chosenChildName_ : AccountName();
   MachineName = StorableText(QSysInfo::machineHostName(), MaxNameLength);
   // Before either file is made: they are made with the first line.
   LogFile.SetNameTail(RunNameTail(ChildName, MachineName));
@@ -510,13 +524,14 @@ void TFormPrincipal::FormCreate() {
 void TFormPrincipal::FormClose() {
   // One write for all the keys, in the order of their rows; nothing to report
   // when the file cannot be written: it keeps its old settings.
-  std::vector<Setting> settings;
+  std::vector<QByteArray> values;
   for (const SettingRow &row : SettingRows)
-    settings.push_back({row.key, (this->*row.marked)() ? row.markedValue : row.unmarkedValue});
-  // Only a name once chosen: the account's own follows the account.
-  const QByteArray name = chosenChildName_.value_or(QString()).toUtf8();
-  if (chosenChildName_)
-    settings.push_back({ChildNameKey, name.constData()});
+    values.push_back(row.text
+                         ? (this->*row.text)()
+                         : QByteArray((this->*row.marked)() ? row.markedValue : row.unmarkedValue));
+  std::vector<Setting> settings;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    settings.push_back({SettingRows[i].key, values[i].constData()});
   WriteSettings(settings);
 }
 
@@ -702,6 +717,42 @@ void TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick() {
       !MenuLlegirResultatAmbElProgramaVocari->isChecked());
 }
 
+bool TFormPrincipal::RehearsalOn() const {
+  return MenuRepetirLesQueCosten->isChecked();
+}
+
+void TFormPrincipal::MenuRepetirLesQueCostenClick() {
+  MenuRepetirLesQueCosten->setChecked(!MenuRepetirLesQueCosten->isChecked());
+}
+
+QByteArray TFormPrincipal::TablesSetting() const {
+  return Tables.Text().toLatin1();
+}
+
+void TFormPrincipal::TakeTablesSetting(const QByteArray &value) {
+  // A value that cannot be read means every table; closing writes that back
+  // in its clean form.
+  Tables = TableChoice::Parse(QString::fromLatin1(value)).value_or(TableChoice());
+}
+
+void TFormPrincipal::MenuTriarLesTaulesClick() {
+  // Opened without a loop of its own, like any window: the drill's waits and
+  // the tests carry on meanwhile; the main window takes no input until it
+  // closes.
+  auto *dialog = new TTablesDialog(CurrentLanguage().value_or(Language::Catalan), Tables, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] { ChooseTables(dialog->Choice()); });
+  dialog->open();
+}
+
+void TFormPrincipal::ChooseTables(const TableChoice &choice) {
+  const ExerciseMode mode = SelectedMode();
+  const bool changesQuestions = choice.TablesOf(mode) != Tables.TablesOf(mode);
+  Tables = choice;
+  if (changesQuestions)
+    SelectExercise(ExerciseTitle);
+}
+
 bool TFormPrincipal::VoiceOn() const {
   return MenuLlegirEnVeuAlta->isChecked();
 }
@@ -794,6 +845,8 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   MenuCopiarALaCarpeta->setText(text(TextKey::MenuCopiarALaCarpeta));
   MenuParlantDe->setText(text(TextKey::MenuParlantDe));
   MenuObrirLaCarpetaDelsRegistres->setText(text(TextKey::MenuObrirLaCarpetaDelsRegistres));
+  MenuTriarLesTaules->setText(text(TextKey::MenuTriarLesTaules));
+  MenuRepetirLesQueCosten->setText(text(TextKey::MenuRepetirLesQueCosten));
   MenuVeureElProgres->setText(Text(language, ProgressText::MenuVeureElProgres));
   LabelAvisRegistre->setText(text(TextKey::LabelAvisRegistre));
   MenuNomDeLAlumne->setText(text(TextKey::MenuNomDeLAlumne));
@@ -866,14 +919,22 @@ void TFormPrincipal::AppendRecordRow(const QString &question, const QString &typ
   SetLogFileFailing(logFileFailing_ || recordFileFailing_);
 }
 
+QByteArray TFormPrincipal::ChildNameSetting() const {
+  return chosenChildName_.toUtf8();
+}
+
+void TFormPrincipal::TakeChildNameSetting(const QByteArray &value) {
+  chosenChildName_ = StorableText(SettingText(value), MaxNameLength);
+  ChildName = chosenChildName_.isEmpty() ? AccountName() : chosenChildName_;
+}
+
 void TFormPrincipal::MenuNomDeLAlumneClick() {
   const std::optional<QString> answer = AskChildName(ChildName);
   if (!answer)
     return;
-  const QString name = StorableText(*answer, MaxNameLength);
   // An empty name gives the account's back.
-  chosenChildName_ = name;
-  ChildName = name.isEmpty() ? AccountName() : name;
+  chosenChildName_ = StorableText(*answer, MaxNameLength);
+  ChildName = chosenChildName_.isEmpty() ? AccountName() : chosenChildName_;
 }
 
 void TFormPrincipal::SetLogFileFailing(bool failing) {
@@ -947,8 +1008,11 @@ void TFormPrincipal::UpdateExerciseTabStop() {
 }
 
 void TFormPrincipal::MakeQuestion() {
+  // With every table and no rehearsal, exactly the questions and draws of
+  // QuestionText.
   questionMode_ = SelectedMode();
-  LabelOperacio->setText(QuestionText(questionMode_, Random));
+  LabelOperacio->setText(
+      NextQuestion(questionMode_, Tables, RehearsalOn() ? &MissedFacts : nullptr, Random));
   questionShown_.start();
   const std::optional<Language> language = CurrentLanguage();
   HandOff(SpokenQuestion(LabelOperacio->text(), language ? &*language : nullptr));
@@ -968,6 +1032,16 @@ void TFormPrincipal::SelectExercise(const QString &title) {
   EditResultat->clear();
   MakeQuestion();
   AppendLogLine(recorded);
+  // The header's line stays as it is; a teacher's choice of tables that
+  // narrows this exercise follows it on a line of its own.
+  const ExerciseMode mode = SelectedMode();
+  if (Tables.Restricts(mode)) {
+    QStringList tables;
+    for (int table : Tables.TablesOf(mode))
+      tables << QString::number(table);
+    AppendLogLine(Text(CurrentLanguage().value_or(Language::Catalan), TextKey::TablesLogLine)
+                      .arg(tables.join(QStringLiteral(", "))));
+  }
   ExerciseTitle = recorded;
 }
 

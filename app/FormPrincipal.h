@@ -24,6 +24,8 @@
 #include "Language.h"
 #include "MainWindowLayout.h"
 #include "Questions.h"
+#include "Rehearsal.h"
+#include "TableChoice.h"
 #include "Record.h"
 #include "Voice.h"
 
@@ -94,10 +96,13 @@ public:
   QAction *MenuNomDeLAlumne = nullptr;
   QAction *N1 = nullptr;
   QAction *MenuIniciarDeNou = nullptr;
-  QAction *MenuVeureElProgres = nullptr;
   QAction *MenuObrirLaCarpetaDelsRegistres = nullptr;
+  QAction *MenuVeureElProgres = nullptr;
   QAction *MenuCopiarALaCarpeta = nullptr;
   QAction *MenuParlantDe = nullptr;
+  // The teacher's two options, after the items above.
+  QAction *MenuTriarLesTaules = nullptr;
+  QAction *MenuRepetirLesQueCosten = nullptr;
 
   // ---- Drill state. ----
   std::int32_t QuestionCount = 0;
@@ -113,6 +118,11 @@ public:
 
   // The program's one generator of questions. Tests give it a fixed seed.
   QuestionRandom Random;
+  // The tables the table exercises ask (every table unless a teacher chose),
+  // and the facts missed in this run and earlier ones, scheduled to come back
+  // while MenuRepetirLesQueCosten is ticked.
+  TableChoice Tables;
+  Rehearsal MissedFacts;
 
   // When the window was made: the run's files are named after it.
   const QDateTime RunStart;
@@ -153,6 +163,18 @@ public:
   bool SpanishChosen() const;
   bool ReadingOn() const;
   bool VoiceOn() const;
+  bool RehearsalOn() const;
+  // The stored form of Tables, and taking it from the settings file: what
+  // cannot be read means every table.
+  QByteArray TablesSetting() const;
+  void TakeTablesSetting(const QByteArray &value);
+  // The child's name as the settings file keeps it (key NOM, in UTF-8): the
+  // name chosen in the menu, empty while the account's name stands in.
+  QByteArray ChildNameSetting() const;
+  void TakeChildNameSetting(const QByteArray &value);
+  // Uses the tables from now on; an exercise whose questions they change
+  // starts again, so its header in the log says which tables it asks.
+  void ChooseTables(const TableChoice &choice);
   // What speaks when the voice is on: the desktop's speech service, made on
   // first use. Tests put their own in before that.
   std::unique_ptr<TSpeaker> Speaker;
@@ -194,6 +216,8 @@ public slots:
   void MenuCopiarALaCarpetaClick();
   void MenuParlantDeClick();
   void MenuObrirLaCarpetaDelsRegistresClick();
+  void MenuTriarLesTaulesClick();
+  void MenuRepetirLesQueCostenClick();
   void MenuNomDeLAlumneClick();
   void MenuVeureElProgresClick();
 
@@ -270,9 +294,9 @@ private:
   // change the question that comes back).
   QElapsedTimer questionShown_;
   ExerciseMode questionMode_ = ExerciseMode::TM1X;
-  // The child's name as the settings file has it or the menu gave it;
-  // nothing while the account's name stands in.
-  std::optional<QString> chosenChildName_;
+  // The name chosen in the menu or read from the settings; empty while the
+  // account's name stands in.
+  QString chosenChildName_;
   bool logFileFailing_ = false;
   bool recordFileFailing_ = false;
   bool speakerConnected_ = false;

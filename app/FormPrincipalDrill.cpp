@@ -57,6 +57,12 @@ void TFormPrincipal::BitBtnDAcordClick() {
   const QString typed = EditResultat->text();
   const ExerciseMode mode = questionMode_;
   const Judgement judgement = JudgeAnswer(question, typed);
+  if (RehearsalOn()) {
+    if (judgement.right)
+      MissedFacts.AnsweredRight(SelectedMode(), question);
+    else
+      MissedFacts.Missed(SelectedMode(), question);
+  }
   EditResultat->setEnabled(false);
   AppendRecordRow(question, typed, judgement.right ? Verdict::Right : Verdict::Wrong, mode,
                   QuestionShownForMs());
@@ -101,6 +107,8 @@ void TFormPrincipal::ButtonNouClick() {
     return;
   KeepFocusFromMoving(*this, {BitBtnDAcord, ButtonNou});
   SetActionButtonsEnabled(*this, false);
+  if (RehearsalOn())
+    MissedFacts.Missed(SelectedMode(), LabelOperacio->text());
   // The record keeps the question given up; the log line, written after the
   // wait, carries the next one.
   AppendRecordRow(LabelOperacio->text(), QString(), Verdict::GaveUp, questionMode_,

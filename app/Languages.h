@@ -43,6 +43,19 @@ enum class TextKey {
   ExercisesGroupName,
   // The status line shown while the run's log cannot reach its file.
   LabelAvisRegistre,
+  // The teacher's choices: which tables, and whether missed facts come back.
+  MenuTriarLesTaules,
+  MenuRepetirLesQueCosten,
+  TablesDialogTitle,
+  TablesDialogPrompt,
+  TablesDialogAll,
+  // "%1" is the table's number.
+  TablesDialogTableName,
+  TablesDialogOk,
+  TablesDialogCancel,
+  // The activity log's line after an exercise's header; "%1" lists the
+  // tables, "7, 8".
+  TablesLogLine,
   // The child's name that the records carry: the menu item, and the title
   // and question of the small window that asks for it.
   MenuNomDeLAlumne,

@@ -24,18 +24,17 @@ QByteArray ReadSetting(const char *key, const char *defaultValue) {
                           SettingsReadBuffer);
 }
 
-std::optional<QString> ReadTextSetting(const char *key) {
-  // A default no value can have tells a missing key from an empty one.
-  static const QByteArray missing("\n");
-  const QByteArray value =
-      GetProfileString(SettingsFilePath(), SettingsSection, key, missing, MaxProfileFileSize);
-  if (value == missing)
-    return std::nullopt;
+QByteArray ReadSettingText(const char *key, const char *defaultValue) {
+  // One byte more than a value may have, so a longer one shows.
+  const QByteArray value = GetProfileString(SettingsFilePath(), SettingsSection, key, defaultValue,
+                                            SettingTextLength + 2);
+  return value.size() > SettingTextLength ? QByteArray(defaultValue) : value;
+}
+
+QString SettingText(const QByteArray &value) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8.decode(value);
-  if (!utf8.hasError())
-    return text;
-  return FromCp1252(value.toStdString());
+  return utf8.hasError() ? FromCp1252(value.toStdString()) : text;
 }
 
 QString StorableText(const QString &text, qsizetype maxLength) {

@@ -16,11 +16,16 @@ QString SettingsFilePath();
 // the file, the section or the key is missing.
 QByteArray ReadSetting(const char *key, const char *defaultValue);
 
-// The whole text stored under key, for values that are names rather than
-// choices; nothing when the file, the section or the key is missing. Stored
-// as UTF-8; a value that is not UTF-8 (written by hand in another editor) is
-// read as Windows-1252.
-std::optional<QString> ReadTextSetting(const char *key);
+// The value of a key that keeps a text of its own rather than a mark, read
+// whole, or defaultValue. A value longer than SettingTextLength bytes is none
+// the program wrote, and reads as defaultValue too: its start alone could
+// pass for a value it never meant.
+inline constexpr int SettingTextLength = 255;
+QByteArray ReadSettingText(const char *key, const char *defaultValue);
+
+// A text value's bytes as the program's text: UTF-8, or Windows-1252 for a
+// value that is not UTF-8 (written by hand in another editor).
+QString SettingText(const QByteArray &value);
 
 // A text as it can be stored: on one line, without control characters,
 // spaces at the ends taken away (the file would lose them), at most

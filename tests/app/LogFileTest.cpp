@@ -294,7 +294,9 @@ private slots:
   void openFolderItem() {
     Start();
     const QList<QAction *> items = form->MenuOpcions->actions();
-    QCOMPARE(items.last(), form->MenuObrirLaCarpetaDelsRegistres);
+    // Right after "Iniciar de nou"; the teacher's options follow it.
+    QCOMPARE(items.value(items.indexOf(form->MenuIniciarDeNou) + 1),
+             form->MenuObrirLaCarpetaDelsRegistres);
     QCOMPARE(form->MenuObrirLaCarpetaDelsRegistres->text(),
              QStringLiteral("Obrir la carpeta dels registres"));
     form->MenuCastellaClick();

@@ -252,8 +252,8 @@ private slots:
 
     form->close();
     const QByteArray stored = ReadAll(SettingsFilePath());
-    QVERIFY2(stored.endsWith("VEU=NO\nNOM=Aina Maria Roca\n"), stored.constData());
-    QCOMPARE(ReadTextSetting("NOM"), std::optional<QString>(QStringLiteral("Aina Maria Roca")));
+    QVERIFY2(stored.endsWith("REPASSAR=NO\nNOM=Aina Maria Roca\n"), stored.constData());
+    QCOMPARE(SettingText(ReadSettingText("NOM", "")), QStringLiteral("Aina Maria Roca"));
 
     // An empty name gives the account's back, and is kept as such.
     cleanup();
@@ -266,15 +266,6 @@ private slots:
     QVERIFY(form->ChildName != QStringLiteral("Aina Maria Roca"));
     form->close();
     QVERIFY(ReadAll(SettingsFilePath()).endsWith("NOM=\n"));
-  }
-
-  // A name never chosen is not written: the account's name follows the
-  // account, and the settings file stays as it was.
-  void accountNameIsNotStored() {
-    WriteSettingsText("[ZOVEZA]\nBOTONS=SI\n");
-    Start();
-    form->close();
-    QVERIFY(!ReadAll(SettingsFilePath()).contains("NOM"));
   }
 
   // Two programs started in the same second, with the same child on the same

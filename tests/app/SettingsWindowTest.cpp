@@ -19,6 +19,8 @@ private slots:
   void settingsOfOneRun_data();
   void settingsOfOneRun();
   void roundTripThroughTheMenu();
+  void teacherChoices_data();
+  void teacherChoices();
   void unwritableFileEndsNormally();
   void splashOverTheMainWindow();
   void aboutWindowStaysCatalan();
@@ -75,25 +77,27 @@ void TestSettingsWindow::settingsOfOneRun_data() {
   QTest::addColumn<bool>("reading");
   QTest::addColumn<bool>("spanish");
   QTest::addColumn<QByteArray>("written");
-  QTest::newRow("no file") << QByteArray() << false << false << false
-                           << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\n");
-  QTest::newRow("lower-case si") << QByteArray("[ZOVEZA]\nBOTONS=si\nLLEGIR=si\nLLENGUA=1\n")
-                                 << false << false << false
-                                 << QByteArray(
-                                        "[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\n");
+  QTest::newRow("no file")
+      << QByteArray() << false << false << false
+      << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
+  QTest::newRow("lower-case si")
+      << QByteArray("[ZOVEZA]\nBOTONS=si\nLLEGIR=si\nLLENGUA=1\n") << false << false << false
+      << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   QTest::newRow("SIX counts as SI")
       << QByteArray("[ZOVEZA]\nBOTONS=SIX\nLLEGIR=SIX\n") << true << true << false
-      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\n");
-  QTest::newRow("language 22") << QByteArray("[ZOVEZA]\nLLENGUA=22\n") << false << false << false
-                               << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\nVEU=NO\n");
-  QTest::newRow("language 3") << QByteArray("[ZOVEZA]\nLLENGUA=3\n") << false << false << false
-                              << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\nVEU=NO\n");
+      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
+  QTest::newRow("language 22")
+      << QByteArray("[ZOVEZA]\nLLENGUA=22\n") << false << false << false
+      << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
+  QTest::newRow("language 3")
+      << QByteArray("[ZOVEZA]\nLLENGUA=3\n") << false << false << false
+      << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   QTest::newRow("names in lower case, CR LF, other sections")
       << QByteArray("[Altres]\r\nBOTONS=NO\r\n\r\n[zoveza]\r\nbotons=SI\r\nllegir=SI\r\n"
                     "llengua=2\r\n")
       << true << true << true
       << QByteArray("[Altres]\r\nBOTONS=NO\r\n\r\n[zoveza]\r\nbotons=SI\r\nllegir=SI\r\n"
-                    "llengua=2\r\nVEU=NO\r\n");
+                    "llengua=2\r\nVEU=NO\r\nTAULES=\r\nREPASSAR=NO\r\nNOM=\r\n");
 }
 
 void TestSettingsWindow::settingsOfOneRun() {
@@ -118,13 +122,53 @@ void TestSettingsWindow::settingsOfOneRun() {
   QCOMPARE(readFile(), written);
 }
 
+void TestSettingsWindow::teacherChoices_data() {
+  QTest::addColumn<QByteArray>("stored");
+  QTest::addColumn<QString>("tables");
+  QTest::addColumn<bool>("rehearsal");
+  QTest::addColumn<QByteArray>("written");
+  const QByteArray others("BOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\n");
+  QTest::newRow("chosen") << QByteArray("[ZOVEZA]\nTAULES=8,7\nREPASSAR=SI\n") << "7,8" << true
+                          << "[ZOVEZA]\nTAULES=7,8\nREPASSAR=SI\n" + others + "NOM=\n";
+  QTest::newRow("spaces and repeats") << QByteArray("[ZOVEZA]\nTAULES= 3 , 3 \n") << "3" << false
+                                      << "[ZOVEZA]\nTAULES=3\n" + others + "REPASSAR=NO\nNOM=\n";
+  QTest::newRow("empty is every table") << QByteArray("[ZOVEZA]\nTAULES=\n") << "" << false
+                                        << "[ZOVEZA]\nTAULES=\n" + others + "REPASSAR=NO\nNOM=\n";
+  // Anything unreadable is every table, written back clean.
+  QTest::newRow("malformed") << QByteArray("[ZOVEZA]\nTAULES=7,x\nREPASSAR=si\n") << "" << false
+                             << "[ZOVEZA]\nTAULES=\nREPASSAR=NO\n" + others + "NOM=\n";
+  QTest::newRow("ten as one number") << QByteArray("[ZOVEZA]\nTAULES=10\n") << "" << false
+                                     << "[ZOVEZA]\nTAULES=\n" + others + "REPASSAR=NO\nNOM=\n";
+  // Read whole, not cut to two characters as the marks are.
+  QTest::newRow("longer than two characters")
+      << QByteArray("[ZOVEZA]\nTAULES=1,2,3,4,5,6,7,8\n") << "1,2,3,4,5,6,7,8" << false
+      << "[ZOVEZA]\nTAULES=1,2,3,4,5,6,7,8\n" + others + "REPASSAR=NO\nNOM=\n";
+  // Past what is read, a readable start does not count as a choice.
+  QTest::newRow("too long") << "[ZOVEZA]\nTAULES=7" + QByteArray(300, ' ') + ",8\n"
+                            << "" << false << "[ZOVEZA]\nTAULES=\n" + others + "REPASSAR=NO\nNOM=\n";
+}
+
+void TestSettingsWindow::teacherChoices() {
+  QFETCH(QByteArray, stored);
+  QFETCH(QString, tables);
+  QFETCH(bool, rehearsal);
+  QFETCH(QByteArray, written);
+  writeFile(stored);
+  create();
+  QCOMPARE(FormPrincipal->Tables.Text(), tables);
+  QCOMPARE(FormPrincipal->MenuRepetirLesQueCosten->isChecked(), rehearsal);
+  FormPrincipal->close();
+  QCOMPARE(readFile(), written);
+}
+
 void TestSettingsWindow::roundTripThroughTheMenu() {
   create();
   FormPrincipal->MenuVeureElsBotonsNumericsClick();
   FormPrincipal->MenuLlegirResultatAmbElProgramaVocariClick();
   FormPrincipal->MenuCastellaClick();
   FormPrincipal->MenuSortirClick();
-  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\n"));
+  QCOMPARE(readFile(),
+           QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n"));
   destroy();
 
   create();
@@ -134,9 +178,11 @@ void TestSettingsWindow::roundTripThroughTheMenu() {
   // Changed back during the run: nothing is written until the window closes.
   FormPrincipal->MenuVeureElsBotonsNumericsClick();
   FormPrincipal->MenuCatalaClick();
-  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\n"));
+  QCOMPARE(readFile(),
+           QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n"));
   FormPrincipal->MenuSortirClick();
-  QCOMPARE(readFile(), QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\n"));
+  QCOMPARE(readFile(),
+           QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n"));
 }
 
 void TestSettingsWindow::unwritableFileEndsNormally() {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Gives the end-to-end driver an X server and a D-Bus session of its own.
+# Gives an end-to-end driver an X server and a D-Bus session of its own.
+# Usage: run-e2e.sh PROGRAM OUTPUT_FOLDER [DRIVER], DRIVER e2e.py by default.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$2"
 export XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 "$here/../support/with-xvfb.sh" 1280x1024x24 \
-  dbus-run-session -- /usr/bin/python3 "$here/e2e.py" "$1" "$2"
+  dbus-run-session -- /usr/bin/python3 "$here/${3:-e2e.py}" "$1" "$2"

@@ -6,9 +6,9 @@ desktop's accessibility bus, the summary exported through the file dialog
 with real key presses, and the export compared with the program's own
 command-line report of the same folder.
 
-Runs inside an X server and a D-Bus session of its own (see
-run-progress-e2e.sh).
-Usage: progress-e2e.py PROGRAM
+Runs inside an X server and a D-Bus session of its own (see run-e2e.sh),
+and starts its own window manager.
+Usage: e2e_progress.py PROGRAM [OUTPUT_FOLDER]
 """
 import os
 import shutil
