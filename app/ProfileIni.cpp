@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProfileIni.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QSysInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -203,12 +209,51 @@ QByteArray ProfileWithValue(const QByteArray &fileBytes, const QByteArray &secti
 
 namespace {
 
-// The whole file, or nothing when it is missing, is not a regular file, cannot
-// be read or is too large to be a profile.
-bool ReadProfileFile(const QString &path, QByteArray *bytes, bool *exists) {
+// How the text of a file is stored: as it is (ASCII, UTF-8 or a single-byte
+// code page; the profile works on bytes), or as UTF-16 after its byte-order
+// mark, which the profile works on as UTF-8.
+enum class TextForm { Bytes, Utf16LE, Utf16BE };
+
+QByteArray EncodeText(const QByteArray &text, TextForm form) {
+  if (form == TextForm::Bytes)
+    return text;
+  const bool little = form == TextForm::Utf16LE;
+  QStringEncoder encoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+  QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+  bytes += QByteArray(encoder(QString::fromUtf8(text)));
+  return bytes;
+}
+
+// The text of the file's bytes. False for UTF-16 that would not come back
+// byte for byte (an odd length, a lone surrogate): such a file is not
+// understood, so it is neither read nor rewritten.
+bool DecodeText(const QByteArray &raw, QByteArray *text, TextForm *form) {
+  *form = raw.startsWith("\xFF\xFE")   ? TextForm::Utf16LE
+          : raw.startsWith("\xFE\xFF") ? TextForm::Utf16BE
+                                       : TextForm::Bytes;
+  if (*form == TextForm::Bytes) {
+    *text = raw;
+    return true;
+  }
+  // A second mark after the first is text, kept as such.
+  QStringDecoder decoder(*form == TextForm::Utf16LE ? QStringConverter::Utf16LE
+                                                    : QStringConverter::Utf16BE,
+                         QStringConverter::Flag::ConvertInitialBom);
+  const QString decoded = decoder(QByteArrayView(raw).sliced(2));
+  *text = decoded.toUtf8();
+  if (!decoder.hasError() && EncodeText(*text, *form) == raw)
+    return true;
+  text->clear();
+  return false;
+}
+
+// The text of the whole file, or nothing when it is missing, is not a regular
+// file, cannot be read, is too large to be a profile or cannot be decoded.
+bool ReadProfileFile(const QString &path, QByteArray *text, TextForm *form, bool *exists) {
   const QFileInfo info(path);
   *exists = info.exists();
-  bytes->clear();
+  *form = TextForm::Bytes;
+  text->clear();
   if (!*exists)
     return true;
   if (!info.isFile() || info.size() > MaxProfileFileSize)
@@ -216,22 +261,21 @@ bool ReadProfileFile(const QString &path, QByteArray *bytes, bool *exists) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return false;
-  *bytes = file.read(MaxProfileFileSize + 1);
-  if (bytes->size() > MaxProfileFileSize || file.error() != QFileDevice::NoError) {
-    bytes->clear();
+  const QByteArray raw = file.read(MaxProfileFileSize + 1);
+  if (raw.size() > MaxProfileFileSize || file.error() != QFileDevice::NoError)
     return false;
-  }
-  return true;
+  return DecodeText(raw, text, form);
 }
 
 } // namespace
 
 QByteArray GetProfileString(const QString &path, const QByteArray &section, const QByteArray &key,
                             const QByteArray &defaultValue, int bufferSize) {
-  QByteArray bytes;
+  QByteArray text;
+  TextForm form = TextForm::Bytes;
   bool exists = false;
-  ReadProfileFile(path, &bytes, &exists);
-  return ProfileReadValue(bytes, section, key, defaultValue, bufferSize);
+  ReadProfileFile(path, &text, &form, &exists);
+  return ProfileReadValue(text, section, key, defaultValue, bufferSize);
 }
 
 namespace {
@@ -328,36 +372,142 @@ void SetProfileFaultHook(ProfileFaultHook hook) {
   faultHook = hook;
 }
 
+namespace {
+
+enum class LockHolder { Live, LeftBehind, Unusable };
+
+// Who the lock file at the lock's place belongs to. A lock of a process of
+// this machine counts as live: QLockFile itself takes it over once that
+// process has gone. One that names no process of this machine is left
+// behind: empty (a kill between its making and the writing of the process
+// id, so only once its maker has had time to write), unparsable, or of
+// another machine (which on a shared folder writes within the same second).
+// The native lock its maker holds keeps a live one from being removed even
+// then.
+LockHolder HolderOf(const QLockFile &lock) {
+  const QFileInfo info(lock.fileName());
+  if (!info.exists())
+    return LockHolder::Live; // gone meanwhile: the next try takes it
+  if (!info.isFile())
+    return LockHolder::Unusable;
+  const qint64 age = qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime()));
+  if (info.size() == 0)
+    return age >= ProfileLockGraceMs ? LockHolder::LeftBehind : LockHolder::Live;
+  qint64 pid = 0;
+  QString host;
+  QString application;
+  if (!lock.getLockInfo(&pid, &host, &application)) {
+    QFile file(lock.fileName());
+    if (file.open(QIODevice::ReadOnly))
+      return LockHolder::LeftBehind;
+    return file.exists() ? LockHolder::Unusable : LockHolder::Live;
+  }
+  if (!host.isEmpty() && host != QSysInfo::machineHostName())
+    return age >= ProfileLockGraceMs ? LockHolder::LeftBehind : LockHolder::Live;
+  return LockHolder::Live;
+}
+
+// Takes the lock, waiting only for a live holder, and for that one at most
+// ProfileLockTimeoutMs.
+bool TakeLock(QLockFile &lock, ProfileWriteFailure *why) {
+  const QDeadlineTimer deadline(ProfileLockTimeoutMs);
+  int pauseMs = 1;
+  for (;;) {
+    if (lock.tryLock(0))
+      return true;
+    if (lock.error() != QLockFile::LockFailedError) {
+      *why = ProfileWriteFailure::NotWritten;
+      return false;
+    }
+    switch (HolderOf(lock)) {
+    case LockHolder::LeftBehind: {
+      // One remover at a time, as QLockFile itself does, and a last look
+      // once it is ours.
+      QLockFile remover(lock.fileName() + QStringLiteral(".rmlock"));
+      if (remover.tryLock(0) && HolderOf(lock) == LockHolder::LeftBehind &&
+          lock.removeStaleLockFile())
+        continue;
+      break;
+    }
+    case LockHolder::Unusable:
+      *why = ProfileWriteFailure::NotWritten;
+      return false;
+    case LockHolder::Live:
+      break;
+    }
+    if (deadline.hasExpired()) {
+      *why = ProfileWriteFailure::Locked;
+      return false;
+    }
+    QThread::msleep(pauseMs);
+    pauseMs = qMin(pauseMs * 2, 50);
+  }
+}
+
+// Whether the file is marked read-only for whoever runs the program. Root
+// may write any file, so for root as for everyone the owner's write bit
+// marks it: a school makes the file read-only to fix the children's
+// settings, and such a file is used as it is.
+bool MarkedReadOnly(const QByteArray &name, const struct stat &st) {
+  if ((st.st_mode & S_IWUSR) == 0)
+    return true;
+  return ::geteuid() != 0 && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 &&
+         errno == EACCES;
+}
+
+} // namespace
+
 bool WriteProfileStrings(const QString &userPath, const QByteArray &section,
-                         const QList<ProfileEntry> &entries) {
+                         const QList<ProfileEntry> &entries, ProfileWriteFailure *failure) {
+  ProfileWriteFailure ignored = ProfileWriteFailure::None;
+  ProfileWriteFailure &why = failure ? *failure : ignored;
+  why = ProfileWriteFailure::None;
+  const auto fail = [&why](ProfileWriteFailure reason) {
+    why = reason;
+    return false;
+  };
+
   const QString path = ResolvedPath(userPath);
   if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-    return false;
+    return fail(ProfileWriteFailure::NotWritten);
   QLockFile lock(userPath + QStringLiteral(".lock"));
-  if (!lock.tryLock(ProfileLockTimeoutMs))
+  if (!TakeLock(lock, &why))
     return false;
 
   QByteArray old;
+  TextForm form = TextForm::Bytes;
   bool exists = false;
   // What cannot be read cannot be kept: such a file is left alone.
-  if (!ReadProfileFile(path, &old, &exists))
-    return false;
+  if (!ReadProfileFile(path, &old, &form, &exists))
+    return fail(ProfileWriteFailure::Unreadable);
   QByteArray updated = old;
   for (const ProfileEntry &entry : entries) {
     updated = ProfileWithValue(updated, section, entry.key, entry.value);
     if (updated.isNull())
-      return false;
+      return fail(ProfileWriteFailure::NotWritten);
   }
-  // A file past the limit would never be read again, and every later write
-  // would leave it alone: better to keep the one that is still read.
-  if (updated.size() > MaxProfileFileSize)
-    return false;
   const QString temporary = ProfileTemporaryPath(path);
   if (exists && updated == old) {
     QFile::remove(temporary);
     return true;
   }
+  // The text goes back in the file's own encoding; what that encoding cannot
+  // hold exactly is not written.
+  QByteArray bytes = EncodeText(updated, form);
+  QByteArray decoded;
+  TextForm decodedForm = TextForm::Bytes;
+  if (form != TextForm::Bytes && (!DecodeText(bytes, &decoded, &decodedForm) || decoded != updated))
+    return fail(ProfileWriteFailure::NotWritten);
+  // A file past the limit would never be read again, and every later write
+  // would leave it alone: better to keep the one that is still read.
+  if (bytes.size() > MaxProfileFileSize)
+    return fail(ProfileWriteFailure::NotWritten);
+  const QByteArray name = QFile::encodeName(path);
   struct stat oldStat {};
-  const bool haveOld = exists && ::stat(QFile::encodeName(path).constData(), &oldStat) == 0;
-  return ReplaceFile(path, updated, haveOld ? &oldStat : nullptr);
+  const bool haveOld = exists && ::stat(name.constData(), &oldStat) == 0;
+  if (haveOld && MarkedReadOnly(name, oldStat))
+    return fail(ProfileWriteFailure::ReadOnlyFile);
+  if (!ReplaceFile(path, bytes, haveOld ? &oldStat : nullptr))
+    return fail(ProfileWriteFailure::NotWritten);
+  return true;
 }

@@ -27,7 +27,8 @@ QByteArray ProfileWithValue(const QByteArray &fileBytes, const QByteArray &secti
                             const QByteArray &key, const QByteArray &value);
 
 // Reads from the file at path; a missing, unreadable or oversized file gives
-// the default.
+// the default. A file that begins with a UTF-16 byte-order mark (as a Windows
+// editor saves "Unicode") is read as UTF-16, the value coming back in UTF-8.
 QByteArray GetProfileString(const QString &path, const QByteArray &section, const QByteArray &key,
                             const QByteArray &defaultValue, int bufferSize);
 
@@ -37,21 +38,49 @@ struct ProfileEntry {
   QByteArray value;
 };
 
+// Why a write stored nothing.
+enum class ProfileWriteFailure {
+  None,
+  // The file is marked read-only (its owner may not write it): it is kept
+  // as it is, by choice, whoever runs the program.
+  ReadOnlyFile,
+  // Another program held the lock all the time a writer waits.
+  Locked,
+  // The file cannot be read as a profile (too large, not a regular file, not
+  // readable, or UTF-16 that does not decode exactly): it is kept as it is.
+  Unreadable,
+  // The folder, the disk or the file system refused the new file, or the
+  // names or values cannot be stored.
+  NotWritten,
+};
+
 // Stores every entry in section of the file at path in one replacement of
 // the file, creating its folder, the file and the section when missing. A
 // lock file beside it ("<path>.lock") is held from the read to the rename,
-// so two programs writing at once never lose each other's keys. The new text
-// goes to "<path>.new" first, is written in full and synced, takes the old
-// file's owner, group and mode, and only then replaces it: a failure at any
-// point leaves the old file byte for byte (and "<path>.new", left by a write
-// that was killed, is removed by the next one). A file that would grow past
-// MaxProfileFileSize is not written, as it could not be read back. Returns
-// false when nothing was written.
+// so two programs writing at once never lose each other's keys; a lock left
+// behind by a program that is gone (an empty one after a second, one that
+// cannot be parsed, one of a process that no longer runs, one of another
+// machine after a second) is taken over at once instead of being waited
+// for. The new text goes to "<path>.new" first, is written in full and
+// synced, takes the old file's owner, group and mode, and only then replaces
+// it: a failure at any point leaves the old file byte for byte (and
+// "<path>.new", left by a write that was killed, is removed by the next
+// one). A file that would grow past MaxProfileFileSize is not written, as it
+// could not be read back. A UTF-16 file (with its byte-order mark) is read
+// and written back in the same encoding. Returns false when nothing was
+// written, and then says why in failure, when given.
 bool WriteProfileStrings(const QString &path, const QByteArray &section,
-                         const QList<ProfileEntry> &entries);
+                         const QList<ProfileEntry> &entries,
+                         ProfileWriteFailure *failure = nullptr);
 
-// How long a writer waits for another one's lock before it gives up.
+// How long a writer waits for another one's lock before it gives up. Only a
+// lock of a live process is waited for, and that one is gone as soon as its
+// write is.
 inline constexpr int ProfileLockTimeoutMs = 5000;
+
+// How old an empty lock file, or one of another machine, must be to count as
+// left behind: its maker writes its process id within this time.
+inline constexpr int ProfileLockGraceMs = 1000;
 
 // The file the new text is written to before it replaces the one at path.
 QString ProfileTemporaryPath(const QString &path);

@@ -3,6 +3,7 @@
 
 #include "ProfileIni.h"
 
+#include <QDebug>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -59,5 +60,31 @@ bool WriteSettings(const std::vector<Setting> &settings) {
   QList<ProfileEntry> entries;
   for (const Setting &setting : settings)
     entries.append({QByteArray(setting.key), QByteArray(setting.value)});
-  return WriteProfileStrings(SettingsFilePath(), SettingsSection, entries);
+  const QString path = SettingsFilePath();
+  ProfileWriteFailure failure = ProfileWriteFailure::None;
+  if (WriteProfileStrings(path, SettingsSection, entries, &failure))
+    return true;
+  // A file marked read-only keeps its settings by its owner's choice. Any
+  // other failure loses the choices of this run, which is worth a line where
+  // the desktop keeps programs' messages.
+  QString reason;
+  switch (failure) {
+  case ProfileWriteFailure::ReadOnlyFile:
+  case ProfileWriteFailure::None:
+    return false;
+  case ProfileWriteFailure::Locked:
+    reason = QStringLiteral("another program kept its lock file %1.lock for %2 s")
+                 .arg(path)
+                 .arg(ProfileLockTimeoutMs / 1000);
+    break;
+  case ProfileWriteFailure::Unreadable:
+    reason = QStringLiteral("the file cannot be read as a settings file and is kept as it is");
+    break;
+  case ProfileWriteFailure::NotWritten:
+    reason = QStringLiteral("its folder or disk refused the new file");
+    break;
+  }
+  qWarning().noquote()
+      << QStringLiteral("taulescorvil: the settings were not saved in %1: %2").arg(path, reason);
+  return false;
 }

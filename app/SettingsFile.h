@@ -40,5 +40,7 @@ struct Setting {
 
 // Stores every setting in one write of the file, which no other program
 // writing it at the same moment can split; a file that cannot be written is
-// left as it was. Returns false then.
+// left as it was. Returns false then, and unless the file is marked
+// read-only (kept so on purpose) says on standard error why the settings
+// were not saved.
 bool WriteSettings(const std::vector<Setting> &settings);

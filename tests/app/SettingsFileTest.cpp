@@ -7,12 +7,17 @@
 #include "../support/SmallDisk.h"
 #include "../support/WriteSetting.h"
 
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QtTest>
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +39,36 @@ QByteArray LargeFile() {
   for (int i = 0; bytes.size() < 9800; ++i)
     bytes += "CLAU" + QByteArray::number(i) + "=un valor qualsevol de la clau\n";
   return bytes + "[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\n";
+}
+
+// The text as a Windows editor saves it as "Unicode": a byte-order mark,
+// then UTF-16 in the given byte order.
+QByteArray Utf16(const QString &text, bool littleEndian) {
+  QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+  for (const QChar unit : text) {
+    const char low = char(unit.unicode() & 0xff);
+    const char high = char(unit.unicode() >> 8);
+    bytes += littleEndian ? low : high;
+    bytes += littleEndian ? high : low;
+  }
+  return bytes;
+}
+
+// Sets the file's modification time this many milliseconds back.
+bool MakeOlder(const QString &path, int ms) {
+  const qint64 when = QDateTime::currentMSecsSinceEpoch() - ms;
+  const struct timespec times[2] = {{when / 1000, (when % 1000) * 1000000},
+                                    {when / 1000, (when % 1000) * 1000000}};
+  return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// The id of a process that has come and gone.
+qint64 EndedProcessId() {
+  const pid_t child = ::fork();
+  if (child == 0)
+    ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
 }
 
 bool UnderCi() {
@@ -114,6 +149,15 @@ private slots:
   void leftoverTemporaryFileRemoved();
   void symbolicLinkStaysALink();
   void listOfKeysWrittenTogether();
+  void lockLeftBehindIsTakenOver_data();
+  void lockLeftBehindIsTakenOver();
+  void liveLockIsWaitedForAndReported();
+  void fileMarkedReadOnlyIsKept_data();
+  void fileMarkedReadOnlyIsKept();
+  void utf16FileReadAndWrittenBack_data();
+  void utf16FileReadAndWrittenBack();
+  void utf16FileThatDoesNotDecodeIsLeftAlone_data();
+  void utf16FileThatDoesNotDecodeIsLeftAlone();
 
 private:
   void setConfigFolder(const QString &folder);
@@ -489,6 +533,134 @@ void TestSettingsFile::listOfKeysWrittenTogether() {
   // No lock file is left behind either.
   QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
            QStringList{"taulescorvil.ini"});
+}
+
+void TestSettingsFile::lockLeftBehindIsTakenOver_data() {
+  QTest::addColumn<QByteArray>("lock");
+  QTest::addColumn<int>("ageMs");
+  const QByteArray host = QSysInfo::machineHostName().toUtf8();
+  // A kill between making the lock file and writing the process id into it.
+  QTest::newRow("empty, a while ago") << QByteArray() << 3000;
+  // Its maker gets a second to write into it, then it counts as left behind.
+  QTest::newRow("empty, just made") << QByteArray() << 0;
+  QTest::newRow("not a lock") << QByteArray("\x01\x02 garbage\n\xff") << 0;
+  QTest::newRow("no process id") << QByteArray("\ntaulescorvil\n" + host + "\n") << 0;
+  QTest::newRow("a process that has ended")
+      << QByteArray::number(EndedProcessId()) + "\ntaulescorvil\n" + host + "\n"
+      << 0;
+  QTest::newRow("another machine")
+      << QByteArray::number(::getpid()) + "\ntaulescorvil\nanother-machine-" + host + "\n"
+      << 2000;
+}
+
+void TestSettingsFile::lockLeftBehindIsTakenOver() {
+  QFETCH(QByteArray, lock);
+  QFETCH(int, ageMs);
+  writeFile(path(), kSmallFile);
+  const QString lockPath = path() + ".lock";
+  writeFile(lockPath, lock);
+  if (ageMs > 0)
+    QVERIFY(MakeOlder(lockPath, ageMs));
+
+  QVERIFY(WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}}));
+  QCOMPARE(ReadSetting("BOTONS", "x"), QByteArray("NO"));
+  QCOMPARE(ReadSetting("LLENGUA", "x"), QByteArray("1"));
+  QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+           QStringList{"taulescorvil.ini"});
+}
+
+void TestSettingsFile::liveLockIsWaitedForAndReported() {
+  writeFile(path(), kSmallFile);
+  // A program of this machine that is still running holds the lock.
+  QLockFile held(path() + ".lock");
+  QVERIFY(held.tryLock(0));
+  QTest::ignoreMessage(QtWarningMsg,
+                       QRegularExpression("^taulescorvil: the settings were not saved in .*"
+                                          "taulescorvil\\.ini: another program kept its lock"));
+  QVERIFY(!WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}}));
+  QCOMPARE(readFile(path()), kSmallFile);
+
+  held.unlock();
+  QVERIFY(WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}}));
+  QCOMPARE(ReadSetting("BOTONS", "x"), QByteArray("NO"));
+}
+
+void TestSettingsFile::fileMarkedReadOnlyIsKept_data() {
+  QTest::addColumn<uint>("mode");
+  QTest::newRow("0444") << 0444u;
+  QTest::newRow("0400") << 0400u;
+  // The owner's bit is what marks it, whatever the group and others may do.
+  QTest::newRow("0466") << 0466u;
+}
+
+void TestSettingsFile::fileMarkedReadOnlyIsKept() {
+  QFETCH(uint, mode);
+  writeFile(path(), kSmallFile);
+  const QByteArray name = QFile::encodeName(path());
+  QCOMPARE(::chmod(name.constData(), mode), 0);
+  struct stat before {};
+  QCOMPARE(::stat(name.constData(), &before), 0);
+
+  // Kept on purpose: nothing to report.
+  QTest::failOnWarning(QRegularExpression("."));
+  QVERIFY(!WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}}));
+  struct stat after {};
+  QCOMPARE(::stat(name.constData(), &after), 0);
+  QCOMPARE(after.st_ino, before.st_ino);
+  QCOMPARE(after.st_mode & 07777, mode);
+  QCOMPARE(readFile(path()), kSmallFile);
+  // The program runs with what it read.
+  QCOMPARE(ReadSetting("BOTONS", "NO"), QByteArray("SI"));
+  QCOMPARE(ReadSetting("LLENGUA", "1"), QByteArray("2"));
+  QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+           QStringList{"taulescorvil.ini"});
+
+  // Once writable again it is written as ever.
+  QCOMPARE(::chmod(name.constData(), 0644), 0);
+  QVERIFY(WriteSettings({{"BOTONS", "NO"}}));
+  QCOMPARE(ReadSetting("BOTONS", "x"), QByteArray("NO"));
+}
+
+void TestSettingsFile::utf16FileReadAndWrittenBack_data() {
+  QTest::addColumn<bool>("littleEndian");
+  QTest::newRow("little-endian") << true;
+  QTest::newRow("big-endian") << false;
+}
+
+void TestSettingsFile::utf16FileReadAndWrittenBack() {
+  QFETCH(bool, littleEndian);
+  // Other lines hold letters beyond ASCII, one of them beyond 16 bits.
+  const QString before = QStringLiteral("; Configuració de l'escola \u20ac \U0001D11E\r\n"
+                                        "[Alumne]\r\nNom=N\u00faria\r\n\r\n"
+                                        "[ZOVEZA]\r\nBOTONS=SI\r\nLLENGUA=2\r\n");
+  writeFile(path(), Utf16(before, littleEndian));
+  QCOMPARE(ReadSetting("BOTONS", "NO"), QByteArray("SI"));
+  QCOMPARE(ReadSetting("LLENGUA", "1"), QByteArray("2"));
+  QCOMPARE(ReadSetting("LLEGIR", "NO"), QByteArray("NO"));
+
+  QVERIFY(WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "SI"}, {"LLENGUA", "1"}}));
+  QString after = before;
+  after.replace("BOTONS=SI", "BOTONS=NO").replace("LLENGUA=2\r\n", "LLENGUA=1\r\nLLEGIR=SI\r\n");
+  QCOMPARE(readFile(path()), Utf16(after, littleEndian));
+  QCOMPARE(ReadSetting("LLEGIR", "NO"), QByteArray("SI"));
+}
+
+void TestSettingsFile::utf16FileThatDoesNotDecodeIsLeftAlone_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  const QByteArray good = Utf16(QStringLiteral("[ZOVEZA]\r\nBOTONS=SI\r\n"), true);
+  QTest::newRow("odd length") << good + 'x';
+  QTest::newRow("lone surrogate") << good + QByteArray("\x00\xD8\x41\x00", 4);
+  QTest::newRow("big-endian, lone low surrogate")
+      << Utf16(QStringLiteral("[ZOVEZA]\nBOTONS=SI\n"), false) + QByteArray("\xDC\x00", 2);
+}
+
+void TestSettingsFile::utf16FileThatDoesNotDecodeIsLeftAlone() {
+  QFETCH(QByteArray, bytes);
+  writeFile(path(), bytes);
+  QCOMPARE(ReadSetting("BOTONS", "NO"), QByteArray("NO"));
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read as a settings file"));
+  QVERIFY(!WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}}));
+  QCOMPARE(readFile(path()), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)
