@@ -11,6 +11,11 @@
 #include "FormPrincipal.h"
 
 int main(int argc, char *argv[]) {
+  // A mistyped option is said as such, display or not.
+  if (const char *unknown = UnknownArgument(argc, argv)) {
+    std::fputs(UnknownArgumentText(unknown).c_str(), stderr);
+    return 2;
+  }
   // Answered before QApplication exists, so they need no display.
   std::string reportFolder;
   switch (ReadCommandLine(argc, argv, &reportFolder)) {
@@ -30,6 +35,13 @@ int main(int argc, char *argv[]) {
     return WriteClassReport(QFile::decodeName(reportFolder.c_str()), stdout, stderr);
   case CommandLineRequest::Run:
     break;
+  }
+  // Without a display QApplication would abort the program with a message
+  // about reinstalling it; one line that names the display tried says more.
+  if (const std::string problem = DisplayProblem(argc, argv, DisplayEnvironment::OfThisProcess());
+      !problem.empty()) {
+    std::fputs(problem.c_str(), stderr);
+    return 1;
   }
 
   QApplication app(argc, argv);

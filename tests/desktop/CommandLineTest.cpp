@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Qt's own options before the request do not hide it.
                     CommandLineCase{{"-platform", "offscreen", "--version"}, Version},
                     CommandLineCase{{"-platform", "offscreen"}, Run},
-                    // Near misses open the window as any other argument always did.
+                    // Near misses are no request (they are refused as unknown, below).
                     CommandLineCase{{"-help"}, Run}, CommandLineCase{{"--HELP"}, Run},
                     CommandLineCase{{"--help=all"}, Run}, CommandLineCase{{"-h"}, Run},
                     CommandLineCase{{"--versions"}, Run}, CommandLineCase{{"help"}, Run},
@@ -76,6 +76,113 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderCase{{"--report", "--help"}, "--help"},
                     FolderCase{{"--report", "a", "--report", "b"}, "b"},
                     FolderCase{{"-platform", "offscreen"}, ""}));
+
+std::vector<const char *> Argv(const std::vector<const char *> &arguments) {
+  std::vector<const char *> argv{"taulescorvil"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+struct UnknownCase {
+  std::vector<const char *> arguments;
+  const char *unknown; // nullptr: every argument is known
+};
+
+class UnknownArgumentTest : public testing::TestWithParam<UnknownCase> {};
+
+TEST_P(UnknownArgumentTest, FindsTheFirstUnknown) {
+  const std::vector<const char *> argv = Argv(GetParam().arguments);
+  const char *unknown = UnknownArgument(int(argv.size()) - 1, argv.data());
+  if (GetParam().unknown == nullptr)
+    EXPECT_EQ(unknown, nullptr) << unknown;
+  else
+    EXPECT_STREQ(unknown, GetParam().unknown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnknownArgumentTest,
+    testing::Values(
+        UnknownCase{{}, nullptr}, UnknownCase{{"--help", "--version"}, nullptr},
+        // Qt's options with their values, whatever the values look like.
+        UnknownCase{{"-platform", "offscreen", "-style", "fusion"}, nullptr},
+        UnknownCase{{"-qwindowtitle", "--bogus", "-display", ":1"}, nullptr},
+        UnknownCase{{"--platform", "xcb", "--style=fusion", "-stylesheet=a.qss"}, nullptr},
+        UnknownCase{{"-reverse", "-nograb", "-widgetcount", "-session", "id_key"}, nullptr},
+        // A value-taking option last takes nothing, as in Qt.
+        UnknownCase{{"-platform"}, nullptr}, UnknownCase{{"--bogus"}, "--bogus"},
+        UnknownCase{{"-help"}, "-help"}, UnknownCase{{"-h"}, "-h"},
+        UnknownCase{{"--HELP"}, "--HELP"}, UnknownCase{{"--help=all"}, "--help=all"},
+        UnknownCase{{"---help"}, "---help"}, UnknownCase{{"-"}, "-"},
+        UnknownCase{{"lesson.txt"}, "lesson.txt"},
+        // The report's folder may look like anything; the other two take no value.
+        UnknownCase{{"--report", "-x"}, nullptr}, UnknownCase{{"--report=--bogus"}, nullptr},
+        UnknownCase{{"--report"}, nullptr}, UnknownCase{{"--reports", "a"}, "--reports"},
+        UnknownCase{{"--version", "2"}, "2"},
+        // The first of several, after known ones.
+        UnknownCase{{"-style", "fusion", "-x", "-y"}, "-x"},
+        UnknownCase{{"-style=", "fusion"}, "fusion"},
+        // Nothing after a lone "--" is looked at.
+        UnknownCase{{"--", "--bogus", "lesson.txt"}, nullptr}));
+
+struct PlatformCase {
+  std::vector<const char *> arguments;
+  DisplayEnvironment environment;
+  std::vector<std::string> platforms;
+  std::string xDisplay;
+};
+
+class ChosenPlatformsTest : public testing::TestWithParam<PlatformCase> {};
+
+TEST_P(ChosenPlatformsTest, AsQtChooses) {
+  const std::vector<const char *> argv = Argv(GetParam().arguments);
+  const int argc = int(argv.size()) - 1;
+  EXPECT_EQ(ChosenPlatforms(argc, argv.data(), GetParam().environment), GetParam().platforms);
+  EXPECT_EQ(ChosenXDisplay(argc, argv.data(), GetParam().environment), GetParam().xDisplay);
+}
+
+DisplayEnvironment Session(std::string type, std::string desktop = "", std::string display = "") {
+  DisplayEnvironment environment;
+  environment.sessionType = std::move(type);
+  environment.currentDesktop = std::move(desktop);
+  environment.display = std::move(display);
+  return environment;
+}
+
+DisplayEnvironment Platform(std::string platform) {
+  DisplayEnvironment environment = Session("wayland", "KDE", ":0");
+  environment.qpaPlatform = std::move(platform);
+  return environment;
+}
+
+using Names = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChosenPlatformsTest,
+    testing::Values(PlatformCase{{}, {}, Names{"xcb"}, ""},
+                    PlatformCase{{}, Session("x11", "", ":0"), Names{"xcb"}, ":0"},
+                    PlatformCase{{}, Session("tty"), Names{"xcb"}, ""},
+                    // A Wayland session, with X11 to fall back on; GNOME's runs on X11.
+                    PlatformCase{{}, Session("wayland", "KDE"), Names{"wayland", "xcb"}, ""},
+                    PlatformCase{{}, Session("wayland", "ubuntu:GNOME"), Names{"xcb"}, ""},
+                    // The variable, then the option, each replacing what came before.
+                    PlatformCase{{}, Platform("offscreen"), Names{"offscreen"}, ":0"},
+                    PlatformCase{{}, Platform("wayland;XCB"), Names{"wayland", "xcb"}, ":0"},
+                    PlatformCase{{}, Platform("xcb:nograb"), Names{"xcb"}, ":0"},
+                    PlatformCase{{"-platform", "minimal"}, Platform("xcb"), Names{"minimal"}, ":0"},
+                    PlatformCase{
+                        {"--platform", "vnc:size=800x600", "-platform", "xcb", "-display", ":7"},
+                        Platform("offscreen"),
+                        Names{"xcb"},
+                        ":7"},
+                    PlatformCase{{"--display", ":3"}, {}, Names{"xcb"}, ":3"},
+                    // An option's value is not read as an option.
+                    PlatformCase{{"-qwindowtitle", "-platform", "x"}, {}, Names{"xcb"}, ""}));
+
+TEST(CommandLineTextTest, UnknownArgumentIsOneLineNamingIt) {
+  EXPECT_EQ(UnknownArgumentText("--bogus"),
+            "taulescorvil: unknown option \"--bogus\" (taulescorvil --help lists the options)\n");
+  EXPECT_EQ(UnknownArgumentText("a b").rfind("taulescorvil: unexpected argument \"a b\"", 0), 0u);
+}
 
 TEST(CommandLineTextTest, VersionFirstLineIsNameAndVersion) {
   // Packaging tools and scripts read the first line as "NAME VERSION".

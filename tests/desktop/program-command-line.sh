@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary answers --help and --version with no display at all, and
-# says so when it cannot write the answer.
+# says so when it cannot write the answer; without a display, or with an
+# argument it does not take, it says so in one line instead of starting.
 # Usage: program-command-line.sh BINARY VERSION
 set -uo pipefail
 binary=$1 version=$2
@@ -10,8 +11,12 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # No X server, no Wayland compositor, no platform chosen: a window could not open.
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$tmp/config" \
-  timeout 20 "$binary" "$@"; }
+# Variables in $extra (NAME=VALUE) are set on top, and $limit bounds the run.
+extra=()
+limit=20
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+  XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" "${extra[@]}" \
+  timeout "$limit" "$binary" "$@"; }
 
 check() { # NAME EXPECTED-STATUS EXPECTED-FIRST-LINE ARGS...
   local name=$1 want_status=$2 want_line=$3
@@ -22,6 +27,23 @@ check() { # NAME EXPECTED-STATUS EXPECTED-FIRST-LINE ARGS...
   if [ "$status" -ne "$want_status" ] || [[ "$line" != $want_line ]] ||
     { [ "$want_status" -eq 0 ] && [ -s "$tmp/err" ]; }; then
     echo "FAIL $name: status $status (want $want_status), first line '$line' (want '$want_line')"
+    sed 's/^/  stderr: /' "$tmp/err"
+    failures=$((failures + 1))
+  else
+    passes=$((passes + 1))
+  fi
+}
+
+# check_refused NAME EXPECTED-STATUS EXPECTED-LINE ARGS...: one line on
+# standard error, nothing on standard output.
+check_refused() {
+  local name=$1 want_status=$2 want_line=$3
+  shift 3
+  run "$@" >"$tmp/out" 2>"$tmp/err"
+  local status=$?
+  if [ "$status" -ne "$want_status" ] || [ -s "$tmp/out" ] ||
+    [ "$(wc -l <"$tmp/err")" -ne 1 ] || [[ "$(cat "$tmp/err")" != $want_line ]]; then
+    echo "FAIL $name: status $status (want $want_status), stderr (want one line '$want_line'):"
     sed 's/^/  stderr: /' "$tmp/err"
     failures=$((failures + 1))
   else
@@ -72,13 +94,46 @@ for out in /dev/full closed; do
   fi
 done
 
-# Without the two requests the program still wants its window, and has none here.
-if run -platform xcb >/dev/null 2>&1; then
-  echo "FAIL with no display the program started anyway (is a display reachable?)"
-  failures=$((failures + 1))
-else
+# Without the two requests the program wants its window: with no display it
+# says which one it tried, instead of letting Qt abort.
+check_refused "no display" 1 "taulescorvil: cannot open the window: *DISPLAY is not set*" \
+  -platform xcb
+extra=(DISPLAY=:4711)
+check_refused "a display nobody serves" 1 "taulescorvil: cannot open the window: *\":4711\"*"
+extra=()
+check_refused "-display names the display" 1 "taulescorvil: *\":4712\"*" -display :4712
+check_refused "a display name that is not one" 1 "taulescorvil: *\"no such display\"*" \
+  -display "no such display"
+extra=(XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$tmp")
+check_refused "Wayland session, then X11" 1 \
+  "taulescorvil: cannot open the window: *Wayland display \"wayland-0\"*; *DISPLAY is not set*"
+extra=()
+
+# Options neither the program nor Qt knows, display or not.
+check_refused "unknown option" 2 "taulescorvil: unknown option \"--bogus\"*" --bogus
+check_refused "single-dash help" 2 "taulescorvil: unknown option \"-help\"*" -help
+check_refused "unknown option after a request" 2 "*\"-x\"*" --version -x
+check_refused "an argument the program does not take" 2 \
+  "taulescorvil: unexpected argument \"lesson.txt\"*" lesson.txt
+# Qt's own options, with their values, are no such thing.
+check "Qt options with values" 0 "taulescorvil $version" -style fusion --stylesheet=x.qss \
+  -reverse -qwindowtitle "--bogus" --version
+
+# With a platform that needs no display the options are Qt's again: the
+# window opens, and the program is still running when its time is up.
+extra=(QT_QPA_PLATFORM=offscreen)
+limit=3
+run -style fusion -reverse -qwindowtitle Taules >"$tmp/out" 2>"$tmp/err"
+status=$?
+if [ "$status" -eq 124 ]; then
   passes=$((passes + 1))
+else
+  echo "FAIL with Qt's options on the offscreen platform the program ended, status $status"
+  sed 's/^/  stderr: /' "$tmp/err"
+  failures=$((failures + 1))
 fi
+extra=()
+limit=20
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
