@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"-2000000000.5", "-2000000000,5"}, TextCase{"2000000000", "2000000000"},
         TextCase{"-2000000000", "-2000000000"}, TextCase{"7*", "7* = ERROR D'AN\xC0LISIS"},
         TextCase{"1/0", "1/0 = ERROR DE C\xC0LCUL"},
+        // quotients before sums, where the flat road cannot answer
+        TextCase{"(1+4/2)", "3"}, TextCase{"1+4/2.0", "3"}, TextCase{"(9-6/3*2)", "5"},
         // the drill's question shapes
         TextCase{"7 * 8", "56"}, TextCase{"12 - 5", "7"}, TextCase{"42 / 7", "6"},
         TextCase{"(-4) - (+7)", "-11"}, TextCase{"3 - (-2) + (+9)", "14"},
@@ -232,7 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"   12*(-45)   ", true, "-540"}, RoadCase{"0007 + 1", true, "8"},
         // products and quotients first, then each kind from left to right
         RoadCase{"8 - 2 * 3 - 1", true, "1"}, RoadCase{"8 / 2 / 2", true, "2"},
-        RoadCase{"1+1+1+1+1+1+1+1", true, "8"}, RoadCase{"1+1+1+1+1+1+1+1+1", false, "9"},
+        RoadCase{"1 + 4 / 2", true, "3"}, RoadCase{"9 - 6 / 3 * 2", true, "5"},
+        // the same order where only the long road goes: inside parentheses, with a
+        // decimal point, with a quotient that is not whole
+        RoadCase{"(1+4/2)", false, "3"}, RoadCase{"1+4/2.0", false, "3"},
+        RoadCase{"2*(9-6/3*2)", false, "10"}, RoadCase{"1 + 3 / 2", false, "2,5"},
+        RoadCase{"6/4+1", false, "2,5"}, RoadCase{"1+1+1+1+1+1+1+1", true, "8"},
+        RoadCase{"1+1+1+1+1+1+1+1+1", false, "9"},
         // whole values up to 2^40 are exact in a Real6; the next ones take the long road
         RoadCase{"(-999999999) * 3", true, "-2999999997"},
         RoadCase{"999999 * (-999999) + 1", true, "-999998000000"},

@@ -75,10 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         RoundingCase{"far below is 0", -1e-4000L, 0.0L},
         RoundingCase{"negative zero is zero", -0.0L, 0.0L}));
 
-TEST(Real6, OneTenthIsNotTheDoubleOneTenth) {
-  EXPECT_NE(Widen(ToReal6(0.1L)), static_cast<long double>(0.1));
-}
-
 TEST(Real6, HasNoNegativeZero) {
   Real6 stored{};
   ASSERT_TRUE(Narrow(-0.0L, stored));

@@ -13,7 +13,9 @@ void PrintTo(const QString &text, std::ostream *out) {
 namespace {
 
 struct AnswerCase {
-  const char *question, *typed;
+  const char *question;
+  const char *expected; // the calculator's text for the question
+  const char *typed;
   bool right;
 };
 
@@ -25,7 +27,10 @@ TEST_P(AnswerTableTest, JudgesTypedAnswer) {
       JudgeAnswer(QString::fromUtf8(c.question), QString::fromUtf8(c.typed));
   EXPECT_EQ(judgement.right, c.right) << c.question << " answered \"" << c.typed << "\", expected "
                                       << judgement.expected.toStdString();
-  EXPECT_EQ(judgement.expected, ExpectedAnswer(QString::fromUtf8(c.question)));
+  // "x" and "." reach the calculator as "*": read as a letter and a decimal
+  // point they would give another text.
+  EXPECT_EQ(judgement.expected, QString::fromUtf8(c.expected)) << c.question;
+  EXPECT_EQ(ExpectedAnswer(QString::fromUtf8(c.question)), QString::fromUtf8(c.expected));
   if (c.right) {
     EXPECT_EQ(judgement.expected, QString::fromUtf8(c.typed).remove(u'+'));
   }
@@ -33,20 +38,22 @@ TEST_P(AnswerTableTest, JudgesTypedAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnswerTableTest,
-    testing::Values(AnswerCase{"7 x 8", "56", true}, AnswerCase{"7 x 8", "+56", true},
-                    AnswerCase{"7 x 8", "56+", true}, AnswerCase{"7 x 8", "+5+6", true},
-                    AnswerCase{"7 x 8", "056", false}, AnswerCase{"7 x 8", " 56", false},
-                    AnswerCase{"7 x 8", "56 ", false}, AnswerCase{"7 x 8", "56,0", false},
-                    AnswerCase{"7 x 8", "", false}, AnswerCase{"7 x 8", " 56 ", false},
-                    AnswerCase{"7 x 8", "56.0", false}, AnswerCase{"7 x 8", "5", false},
-                    AnswerCase{"7 x 8", "566", false}, AnswerCase{"7 x 8", "++", false},
-                    AnswerCase{"0 x (-3)", "0", true}, AnswerCase{"0 x (-3)", "-0", false},
-                    AnswerCase{"(-4) - (+7)", "-11", true}, AnswerCase{"(-4) - (+7)", "11", false},
-                    AnswerCase{"(-8) . 6", "-48", true}, AnswerCase{"42 / 7", "6", true},
-                    AnswerCase{"12 - 5", "7", true}, AnswerCase{"(+2) x (-3) . 0", "0", true},
-                    AnswerCase{"(-9) x (-9) . (-9)", "-729", true},
-                    AnswerCase{"(-99) . 99", "-9801", true},
-                    AnswerCase{"3 - (-2) + (+9)", "14", true}));
+    testing::Values(
+        AnswerCase{"7 x 8", "56", "56", true}, AnswerCase{"7 x 8", "56", "+56", true},
+        AnswerCase{"7 x 8", "56", "56+", true}, AnswerCase{"7 x 8", "56", "+5+6", true},
+        AnswerCase{"7 x 8", "56", "056", false}, AnswerCase{"7 x 8", "56", " 56", false},
+        AnswerCase{"7 x 8", "56", "56 ", false}, AnswerCase{"7 x 8", "56", "56,0", false},
+        AnswerCase{"7 x 8", "56", "", false}, AnswerCase{"7 x 8", "56", " 56 ", false},
+        AnswerCase{"7 x 8", "56", "56.0", false}, AnswerCase{"7 x 8", "56", "5", false},
+        AnswerCase{"7 x 8", "56", "566", false}, AnswerCase{"7 x 8", "56", "++", false},
+        AnswerCase{"0 x (-3)", "0", "0", true}, AnswerCase{"0 x (-3)", "0", "-0", false},
+        AnswerCase{"(-4) - (+7)", "-11", "-11", true},
+        AnswerCase{"(-4) - (+7)", "-11", "11", false}, AnswerCase{"(-8) . 6", "-48", "-48", true},
+        AnswerCase{"42 / 7", "6", "6", true}, AnswerCase{"12 - 5", "7", "7", true},
+        AnswerCase{"(+2) x (-3) . 0", "0", "0", true},
+        AnswerCase{"(-9) x (-9) . (-9)", "-729", "-729", true},
+        AnswerCase{"(-99) . 99", "-9801", "-9801", true},
+        AnswerCase{"3 - (-2) + (+9)", "14", "14", true}));
 
 // The one place where no question is shown yet: the calculator's error
 // text is no answer a child can type by chance.
