@@ -39,6 +39,19 @@ uint Mode(const QString &path) {
 
 enum class Obstacle { FileInTheWay, ReadOnlyMount, FullDisk };
 
+bool UnderCi() {
+  const QByteArray ci = qgetenv("TAULES_CI");
+  return !ci.isEmpty() && ci != "0";
+}
+
+// Skips the test; under CI, where every row must run, fails it instead.
+#define SkipUnlessUnderCi(why)                                                                     \
+  do {                                                                                             \
+    if (UnderCi())                                                                                 \
+      QFAIL(why " (under CI this test must run)");                                                 \
+    QSKIP(why);                                                                                    \
+  } while (false)
+
 } // namespace
 
 Q_DECLARE_METATYPE(Obstacle)
@@ -233,7 +246,7 @@ private slots:
     case Obstacle::ReadOnlyMount:
       QVERIFY(QDir().mkpath(DataFolder()));
       if (::geteuid() != 0)
-        QSKIP("a bind mount needs root");
+        SkipUnlessUnderCi("a bind mount needs root");
       QCOMPARE(::mount(data.constData(), data.constData(), nullptr, MS_BIND, nullptr), 0);
       bound = true;
       QCOMPARE(
@@ -244,7 +257,7 @@ private slots:
       QVERIFY(QDir().mkpath(DataFolder()));
       disk = std::make_unique<SmallDisk>(DataFolder(), 64);
       if (!disk->mounted())
-        QSKIP("mounting a small file system needs root");
+        SkipUnlessUnderCi("mounting a small file system needs root");
       QVERIFY(MakeActivityLogFolder(LogFolder()));
       QVERIFY(disk->Fill(0));
       break;
