@@ -96,12 +96,9 @@ bool ManagerAnswersFrameRequests(xcb_connection_t *connection, xcb_window_t root
 std::optional<QMargins> PublishedFrame(xcb_connection_t *connection, xcb_window_t window) {
   const auto extents =
       Property(connection, window, AtomsOf(connection).frameExtents, XCB_ATOM_CARDINAL);
-  if (!extents || extents->size() < 4)
+  if (!extents)
     return std::nullopt;
-  const auto &e = *extents;
-  // Left, right, top, bottom.
-  return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
-                  static_cast<int>(e[3]));
+  return FrameFromExtents(*extents);
 }
 
 class FrameWatcher : public QAbstractNativeEventFilter {
@@ -200,6 +197,16 @@ void WatchFrameChanges() {
   static FrameWatcher watcher;
   QCoreApplication::instance()->installNativeEventFilter(&watcher);
 #endif
+}
+
+std::optional<QMargins> FrameFromExtents(std::span<const std::uint32_t> values) {
+  if (values.size() < 4)
+    return std::nullopt;
+  const auto left = static_cast<int>(values[0]);
+  const auto right = static_cast<int>(values[1]);
+  const auto top = static_cast<int>(values[2]);
+  const auto bottom = static_cast<int>(values[3]);
+  return QMargins(left, top, right, bottom);
 }
 
 QSize ClientSizeFor(const QSize &outer, const QMargins &frame) {

@@ -9,6 +9,10 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstdint>
+#include <optional>
+#include <span>
+
 class QWidget;
 
 // The frame the window will have once it is mapped. On X11, a window manager
@@ -27,6 +31,11 @@ QMargins CurrentFrame(const QWidget *window);
 // for it (X11 only; elsewhere nothing is ever posted).
 void WatchFrameChanges();
 int FrameChangedEventType();
+
+// The frame a window manager publishes in _NET_FRAME_EXTENTS: four 32-bit
+// values in the order left, right, top, bottom (not QMargins' order); values
+// past the fourth are ignored. Nothing when there are fewer than four.
+std::optional<QMargins> FrameFromExtents(std::span<const std::uint32_t> values);
 
 // The client size that gives a window of this outer size.
 QSize ClientSizeFor(const QSize &outer, const QMargins &frame);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Placing a window by its outer edge: the client rectangle that gives a window
-// of a given outer size, centred on a screen, for a given frame.
+// Placing a window by its outer edge: the frame as the window manager
+// publishes it, and the client rectangle that gives a window of a given outer
+// size, centred on a screen, for a given frame.
 #include <QTest>
+
+#include <vector>
 
 #include "WindowFrame.h"
 
@@ -43,6 +46,31 @@ private slots:
     QCOMPARE(placed, client);
     // The frame around the client is the outer edge asked for.
     QCOMPARE(placed.marginsAdded(frame).size(), outer);
+  }
+
+  void frameFromPublishedExtents_data() {
+    QTest::addColumn<QList<uint>>("published"); // _NET_FRAME_EXTENTS as the X server gives it
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QMargins>("frame");
+    // Left, right, top, bottom in the property; left, top, right, bottom in QMargins.
+    QTest::newRow("openbox") << QList<uint>{1, 1, 20, 5} << true << QMargins(1, 20, 1, 5);
+    QTest::newRow("every side its own") << QList<uint>{1, 2, 3, 4} << true << QMargins(1, 3, 2, 4);
+    QTest::newRow("no frame") << QList<uint>{0, 0, 0, 0} << true << QMargins();
+    QTest::newRow("more values than four")
+        << QList<uint>{4, 3, 2, 1, 99} << true << QMargins(4, 2, 3, 1);
+    QTest::newRow("three values") << QList<uint>{1, 1, 20} << false << QMargins();
+    QTest::newRow("empty") << QList<uint>{} << false << QMargins();
+  }
+
+  void frameFromPublishedExtents() {
+    QFETCH(QList<uint>, published);
+    QFETCH(bool, found);
+    QFETCH(QMargins, frame);
+    const std::vector<std::uint32_t> values(published.begin(), published.end());
+    const std::optional<QMargins> parsed = FrameFromExtents(values);
+    QCOMPARE(parsed.has_value(), found);
+    if (found)
+      QCOMPARE(*parsed, frame);
   }
 
   void frameLargerThanTheWindowLeavesNoNegativeSize() {
