@@ -12,14 +12,14 @@ namespace {
 
 const QString EngineName = QStringLiteral("speechd");
 
+QLocale::Language LocaleLanguage(Language language) {
+  return language == Language::Spanish ? QLocale::Spanish : QLocale::Catalan;
+}
+
 // How long the end of the program waits for the speech thread. A service
 // still starting, or listing its voices, can hold the thread for seconds;
 // the program then ends without it.
 constexpr int StopWaitMs = 2000;
-
-QLocale::Language LocaleLanguage(Language language) {
-  return language == Language::Spanish ? QLocale::Spanish : QLocale::Catalan;
-}
 
 struct Request {
   std::optional<QString> text; // none: only get ready
@@ -75,7 +75,7 @@ private:
     bool ready = engine_ && engine_->state() != QTextToSpeech::Error;
     const QLocale::Language wanted = LocaleLanguage(language);
     if (ready && (!locale_ || locale_->language() != wanted)) {
-      const std::optional<QLocale> found = Find(engine_->availableLocales(), wanted);
+      const std::optional<QLocale> found = VoiceLocale(engine_->availableLocales(), language);
       if (found) {
         engine_->setLocale(*found);
         locale_ = found;
@@ -89,18 +89,6 @@ private:
       emit Availability(ready);
     }
     return ready;
-  }
-
-  // The language's voice as spoken in Spain where there is one.
-  static std::optional<QLocale> Find(const QList<QLocale> &locales, QLocale::Language wanted) {
-    std::optional<QLocale> found;
-    for (const QLocale &locale : locales) {
-      if (locale.language() != wanted)
-        continue;
-      if (!found || locale.territory() == QLocale::Spain)
-        found = locale;
-    }
-    return found;
   }
 
   QMutex mutex_;
@@ -141,6 +129,20 @@ private:
 };
 
 } // namespace
+
+std::optional<QLocale> VoiceLocale(const QList<QLocale> &offered, Language language) {
+  const QLocale::Language wanted = LocaleLanguage(language);
+  std::optional<QLocale> found;
+  for (const QLocale &locale : offered) {
+    if (locale.language() != wanted)
+      continue;
+    if (locale.territory() == QLocale::Spain)
+      return locale;
+    if (!found)
+      found = locale;
+  }
+  return found;
+}
 
 std::unique_ptr<TSpeaker> MakeDesktopSpeaker() {
   return std::make_unique<DesktopSpeaker>();

@@ -3,10 +3,13 @@
 // through the desktop's speech service.
 #pragma once
 
+#include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #include "Language.h"
 
@@ -28,6 +31,12 @@ signals:
   // there is no speech service or it has no voice for that language.
   void Availability(bool available);
 };
+
+// The locale the voice speaks a language in, among those the service offers:
+// the language as spoken in Spain where the service has it (a list may name
+// a Latin-American Spanish first), else the first one of the language;
+// nothing when the service does not speak the language at all.
+std::optional<QLocale> VoiceLocale(const QList<QLocale> &offered, Language language);
 
 // The desktop's speech service (speech-dispatcher) through Qt's TextToSpeech.
 // Everything that talks to the service runs on a thread of its own, so a

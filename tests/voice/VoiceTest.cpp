@@ -346,6 +346,36 @@ private slots:
   }
 
   // Right after the reading option, checkable, off by default.
+  void voiceLocale_data() {
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("chosen"); // empty: none
+    const Language es = Language::Spanish;
+    const Language ca = Language::Catalan;
+    QTest::newRow("Spain's after Mexico's") << QStringList{"es_MX", "es_ES"} << es << "es_ES";
+    QTest::newRow("Spain's first") << QStringList{"es_ES", "es_MX"} << es << "es_ES";
+    QTest::newRow("Latin America's before plain Spanish")
+        << QStringList{"en_GB", "es_419", "es"} << es << "es_ES";
+    QTest::newRow("none of Spain: the first of the language")
+        << QStringList{"fr_FR", "es_US", "es_MX"} << es << "es_US";
+    QTest::newRow("Catalan among others")
+        << QStringList{"es_ES", "ca_AD", "ca_ES"} << ca << "ca_ES";
+    QTest::newRow("Catalan of Andorra only") << QStringList{"es_ES", "ca_AD"} << ca << "ca_AD";
+    QTest::newRow("no Catalan") << QStringList{"es_ES", "en_GB"} << ca << "";
+    QTest::newRow("nothing offered") << QStringList{} << es << "";
+  }
+
+  void voiceLocale() {
+    QFETCH(QStringList, offered);
+    QFETCH(Language, language);
+    QFETCH(QString, chosen);
+    QList<QLocale> locales;
+    for (const QString &name : offered)
+      locales.append(QLocale(name));
+    const std::optional<QLocale> found = VoiceLocale(locales, language);
+    QCOMPARE(found ? found->name() : QString(), chosen);
+  }
+
   void menuItemPlace() {
     StartUp();
     const QList<QAction *> items = form->MenuOpcions->actions();
