@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
+
+#include <link.h>
 
 #include "Alert.h"
 
@@ -15,6 +18,21 @@ namespace {
 bool SoundLibraryLoaded() {
   QFile maps(QStringLiteral("/proc/self/maps"));
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcanberra.so");
+}
+
+// The names the loader keeps the event-sound library under: the name it was
+// opened by, after the folder it was found in.
+QStringList SoundLibraryNames() {
+  QStringList names;
+  dl_iterate_phdr(
+      [](dl_phdr_info *info, size_t, void *data) {
+        const QString name = QFileInfo(QFile::decodeName(info->dlpi_name)).fileName();
+        if (name.startsWith(QStringLiteral("libcanberra.so")))
+          static_cast<QStringList *>(data)->append(name);
+        return 0;
+      },
+      &names);
+  return names;
 }
 
 } // namespace
@@ -35,6 +53,9 @@ private slots:
     if (theme) {
       QTRY_COMPARE(AlertsThroughSoundTheme(), 3);
       QVERIFY(SoundLibraryLoaded());
+      // By its run-time name: "libcanberra.so" comes only with the
+      // development package, so a user's machine may not have it.
+      QCOMPARE(SoundLibraryNames(), QStringList{"libcanberra.so.0"});
       QCOMPARE(AlertsThroughBell(), 0);
     } else {
       QTRY_COMPARE(AlertsThroughBell(), 3);
