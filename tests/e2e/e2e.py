@@ -11,6 +11,7 @@ Usage: e2e.py PROGRAM OUTPUT_FOLDER
 """
 import os
 import re
+import select
 import shutil
 import subprocess
 import sys
@@ -123,10 +124,32 @@ def expect_centred(window, what):
 def start_window_manager():
     if WM != "openbox":
         return None
+    # The window manager says it is running by naming its check window on the
+    # root window, then lists what it supports there: the program asks it for
+    # its frame when it offers that. The root window is watched from before
+    # the window manager starts, so no change is missed, and waited on however
+    # long a loaded machine takes; only the window manager's end stops it.
+    spy = subprocess.Popen(["xprop", "-root", "-spy"], stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, bufsize=0)
     wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL)
-    wait_for("the window manager", lambda: "window id" in run(
-        "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+    ready = [re.compile(rb"^_NET_SUPPORTING_WM_CHECK\(WINDOW\): window id # 0x", re.M),
+             re.compile(rb"^_NET_SUPPORTED\(ATOM\) = .*\b_NET_REQUEST_FRAME_EXTENTS\b", re.M)]
+    try:
+        seen = b""
+        while not all(r.search(seen) for r in ready):
+            readable, _, _ = select.select([spy.stdout], [], [], 1.0)
+            if wm.poll() is not None:
+                raise StepFailed("the window manager ended (status %d) before it "
+                                 "was ready" % wm.returncode)
+            if readable:
+                chunk = os.read(spy.stdout.fileno(), 65536)
+                if not chunk:
+                    raise StepFailed("xprop stopped watching the root window")
+                seen += chunk
+    finally:
+        spy.kill()
+        spy.wait()
     return wm
 
 
