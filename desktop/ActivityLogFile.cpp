@@ -18,6 +18,13 @@ namespace {
 // More runs than this in one second are not told apart.
 constexpr int MaxAttempts = 100;
 
+// A new file of the run at path; -1 when it cannot be made, errno saying
+// why. Readable too: should the file go, what it holds is copied from it.
+int OpenNewFile(const QString &path) {
+  const QByteArray name = QFile::encodeName(path);
+  return ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+}
+
 } // namespace
 
 QString ActivityLogFolder() {
@@ -65,8 +72,7 @@ ActivityLogFile::~ActivityLogFile() {
 }
 
 bool ActivityLogFile::Create(const QString &path) {
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+  const int fd = OpenNewFile(path);
   if (fd < 0)
     return false;
   fd_ = fd;
@@ -96,11 +102,74 @@ bool ActivityLogFile::Open() {
   return false;
 }
 
+// Whether the file written to no longer stands at its path: deleted (its
+// last link gone, alone or with its folder), or moved away, or another file
+// in its place.
+bool ActivityLogFile::Gone() const {
+  struct stat own {};
+  if (::fstat(fd_, &own) != 0 || own.st_nlink == 0)
+    return true;
+  struct stat named {};
+  if (::stat(QFile::encodeName(path_).constData(), &named) != 0)
+    return true;
+  return named.st_dev != own.st_dev || named.st_ino != own.st_ino;
+}
+
+// The file made again in the folder, at its path when that is free, with
+// everything the gone one holds: it is still open, so its text can be read
+// back whatever happened to its name, and nothing of the run needs keeping
+// in memory. The gone one is kept, and written to, until that succeeds.
+bool ActivityLogFile::MakeAgain() {
+  QByteArray text;
+  char buffer[65536];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(fd_, buffer, sizeof buffer, at);
+    if (got < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    if (got == 0)
+      break;
+    text.append(buffer, got);
+    at += got;
+  }
+  if (!MakeActivityLogFolder(folder_))
+    return false;
+  QString path = path_;
+  int fd = OpenNewFile(path);
+  for (int attempt = 0; fd < 0 && errno == EEXIST && attempt < MaxAttempts; ++attempt) {
+    path = folder_ + QLatin1Char('/') + ActivityLogFileName(start_, attempt, tail_, extension_);
+    fd = OpenNewFile(path);
+  }
+  if (fd < 0)
+    return false;
+  for (qsizetype done = 0; done < text.size();) {
+    const ssize_t written = ::write(fd, text.constData() + done, size_t(text.size() - done));
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0) {
+      // Half a log under the run's name would pass for the whole one.
+      ::unlink(QFile::encodeName(path).constData());
+      ::close(fd);
+      return false;
+    }
+    done += written;
+  }
+  ::close(fd_);
+  fd_ = fd;
+  path_ = path;
+  return true;
+}
+
 bool ActivityLogFile::Append(const QString &line) {
   pending_ += line.toUtf8();
   pending_ += "\r\n";
   if (fd_ < 0 && !Open())
     return false;
+  // While the file cannot be made again, the lines still go to the gone one,
+  // which keeps them for the next attempt.
+  const bool there = !Gone() || MakeAgain();
   while (!pending_.isEmpty()) {
     const ssize_t written = ::write(fd_, pending_.constData(), size_t(pending_.size()));
     if (written < 0) {
@@ -111,5 +180,5 @@ bool ActivityLogFile::Append(const QString &line) {
     // A part written on a nearly full disk stays: the rest follows it later.
     pending_.remove(0, written);
   }
-  return true;
+  return there;
 }

@@ -43,8 +43,10 @@ public:
 
   // Appends the line and CR LF, in UTF-8, in one write. Lines that could not
   // be written before (an unwritable folder, a full disk) go first, so the
-  // file stays the whole log in order. False when anything is still left
-  // unwritten; the next line tries again.
+  // file stays the whole log in order. A file that is gone from its path
+  // (deleted, alone or with its folder, or moved away) is made again there
+  // first, with everything it held. False when anything is still left
+  // unwritten or the file is still missing; the next line tries again.
   bool Append(const QString &line);
 
   // The run's file; empty until it has been made.
@@ -62,6 +64,8 @@ public:
 private:
   bool Open();
   bool Create(const QString &path);
+  bool Gone() const;
+  bool MakeAgain();
 
   QString folder_;
   QDateTime start_;

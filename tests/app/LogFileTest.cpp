@@ -39,6 +39,9 @@ uint Mode(const QString &path) {
 
 enum class Obstacle { FileInTheWay, ReadOnlyMount, FullDisk };
 
+// What happens to the run's file while the program runs.
+enum class Loss { FileDeleted, FolderDeleted, FileMovedAway, AnotherFileInItsPlace };
+
 bool UnderCi() {
   const QByteArray ci = qgetenv("TAULES_CI");
   return !ci.isEmpty() && ci != "0";
@@ -55,6 +58,7 @@ bool UnderCi() {
 } // namespace
 
 Q_DECLARE_METATYPE(Obstacle)
+Q_DECLARE_METATYPE(Loss)
 
 class TestLogFile : public QObject {
   Q_OBJECT
@@ -302,6 +306,85 @@ private slots:
     QCOMPARE(record.rows.size(), 2u);
     QCOMPARE(record.rows[0].verdict, Verdict::Right);
     QCOMPARE(record.rows[1].answer, QStringLiteral("54"));
+  }
+
+  void fileGoneMidRunIsMadeAgain_data() {
+    QTest::addColumn<Loss>("loss");
+    QTest::newRow("the file deleted") << Loss::FileDeleted;
+    QTest::newRow("the folder deleted") << Loss::FolderDeleted;
+    QTest::newRow("the file moved away") << Loss::FileMovedAway;
+    QTest::newRow("another file in its place") << Loss::AnotherFileInItsPlace;
+  }
+
+  void fileGoneMidRunIsMadeAgain() {
+    QFETCH(Loss, loss);
+    Start();
+    const QString path = form->LogFile.Path();
+    Check(QStringLiteral("7 x 8"), QStringLiteral("56"));
+    QCOMPARE(ReadAll(path), CopiedLog());
+    const QString elsewhere = dir->filePath(QStringLiteral("elsewhere.txt"));
+    switch (loss) {
+    case Loss::FileDeleted:
+      QVERIFY(QFile::remove(path));
+      break;
+    case Loss::FolderDeleted:
+      QVERIFY(QDir(LogFolder()).removeRecursively());
+      break;
+    case Loss::FileMovedAway:
+      QVERIFY(QFile::rename(path, elsewhere));
+      break;
+    case Loss::AnotherFileInItsPlace: {
+      QFile other(elsewhere);
+      QVERIFY(other.open(QIODevice::WriteOnly));
+      other.write("not the log\n");
+      other.close();
+      QCOMPARE(
+          ::rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(path).constData()),
+          0);
+      break;
+    }
+    }
+
+    // The next line finds the file gone and makes it again with the whole run.
+    Check(QStringLiteral("7 x 8"), QStringLiteral("54"));
+    form->ButtonNou->click();
+    QVERIFY(!form->LabelAvisRegistre->isVisible());
+    QString now = form->LogFile.Path();
+    if (loss == Loss::AnotherFileInItsPlace) {
+      // That file is left alone; the run goes on under the next free name.
+      QCOMPARE(ReadAll(path), QByteArray("not the log\n"));
+      QCOMPARE(QFileInfo(now).fileName(),
+               QFileInfo(path).completeBaseName() + QStringLiteral("_02.txt"));
+    } else {
+      QCOMPARE(now, path);
+    }
+    QCOMPARE(ReadAll(now), CopiedLog());
+    QCOMPARE(Mode(now), 0600u);
+    QCOMPARE(Mode(LogFolder()), 0700u);
+    // The moved file keeps what it had; it is no longer written to.
+    if (loss == Loss::FileMovedAway)
+      QVERIFY(CopiedLog().startsWith(ReadAll(elsewhere)));
+  }
+
+  void folderThatCannotBeMadeAgainShowsTheWarningUntilItCan() {
+    Start();
+    const QString path = form->LogFile.Path();
+    Check(QStringLiteral("7 x 8"), QStringLiteral("56"));
+    QVERIFY(QDir(LogFolder()).removeRecursively());
+    {
+      QFile inTheWay(LogFolder());
+      QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    }
+    Check(QStringLiteral("7 x 8"), QStringLiteral("54"));
+    QVERIFY(form->LabelAvisRegistre->isVisible());
+    Check(QStringLiteral("6 x 6"), QStringLiteral("36"));
+    QVERIFY(form->LabelAvisRegistre->isVisible());
+
+    QVERIFY(QFile::remove(LogFolder()));
+    Check(QStringLiteral("6 x 6"), QStringLiteral("36"));
+    QVERIFY(!form->LabelAvisRegistre->isVisible());
+    QCOMPARE(form->LogFile.Path(), path);
+    QCOMPARE(ReadAll(path), CopiedLog());
   }
 
   void openFolderItem() {
