@@ -780,16 +780,21 @@ void TFormPrincipal::PrepareVoiceAfterFirstPaint() {
     Voice().Prepare(VoiceLanguage());
 }
 
-void TFormPrincipal::ShowVoiceAvailability(bool available) {
-  voiceAvailable_ = available;
-  MenuLlegirEnVeuAlta->setEnabled(available);
+void TFormPrincipal::ShowVoiceAvailability(VoiceState state) {
+  voiceState_ = state;
+  // Disabled but still ticked when it stops: the next text tries the
+  // service again, and the item comes back when it answers.
+  MenuLlegirEnVeuAlta->setEnabled(state == VoiceState::Ready);
   ApplyVoiceHint();
 }
 
 void TFormPrincipal::ApplyVoiceHint() {
   const std::optional<Language> language = CurrentLanguage();
-  const QString hint =
-      voiceAvailable_ || !language ? QString() : Text(*language, TextKey::VoiceMissingHint);
+  QString hint;
+  if (language && voiceState_ == VoiceState::Missing)
+    hint = Text(*language, TextKey::VoiceMissingHint);
+  else if (language && voiceState_ == VoiceState::Stopped)
+    hint = Text(*language, TextKey::VoiceStoppedHint);
   MenuLlegirEnVeuAlta->setToolTip(hint);
   MenuLlegirEnVeuAlta->setStatusTip(hint);
 }

@@ -276,7 +276,7 @@ private:
   // Hands a new question, solution or feedback text to the clipboard and to
   // the voice, each when its option is on.
   void HandOff(const QString &text);
-  void ShowVoiceAvailability(bool available);
+  void ShowVoiceAvailability(VoiceState state);
   void ApplyVoiceHint();
   void PrepareVoiceAfterFirstPaint();
   // The language the voice speaks: the interface's, Catalan when none is
@@ -288,7 +288,7 @@ private:
   QMargins placedFrame_;
   bool centredAgain_ = false;
   bool paintedBefore_ = false;
-  bool voiceAvailable_ = true;
+  VoiceState voiceState_ = VoiceState::Ready;
   // The question on the label: since when it is shown, and the exercise it
   // was made for (an exercise chosen during a wrong answer's wait does not
   // change the question that comes back).

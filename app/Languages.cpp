@@ -35,6 +35,11 @@ constexpr TextRow Texts[] = {
      "qt6-speech-speechd-plugin",
      "Para leer en voz alta hay que instalar speech-dispatcher, speech-dispatcher-espeak-ng y "
      "qt6-speech-speechd-plugin"},
+    {TextKey::VoiceStoppedHint,
+     "El servei de veu (speech-dispatcher) ha deixat de respondre; es torna a provar amb el "
+     "text següent",
+     "El servicio de voz (speech-dispatcher) ha dejado de responder; se vuelve a probar con el "
+     "texto siguiente"},
     {TextKey::MenuIniciarDeNou, "Iniciar de nou", "Iniciar de nuevo"},
     {TextKey::MenuCopiarALaCarpeta, "Copiar a la carpeta el que s'ha fet",
      "Copiar en el portapapeles lo que se ha hecho"},

@@ -16,6 +16,7 @@ enum class TextKey {
   MenuLlegirEnVeuAlta,
   // The hint of MenuLlegirEnVeuAlta while there is no voice to speak with.
   VoiceMissingHint,
+  VoiceStoppedHint,
   MenuIniciarDeNou,
   MenuCopiarALaCarpeta,
   MenuParlantDe,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Voice.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMutex>
 #include <QTextToSpeech>
@@ -43,8 +44,10 @@ public:
     QMetaObject::invokeMethod(this, &SpeechHome::TakePending, Qt::QueuedConnection);
   }
 
+  explicit SpeechHome(int retryMs) : retryMs_(retryMs) {}
+
 signals:
-  void Availability(bool available);
+  void Availability(VoiceState state);
 
 private:
   void TakePending() {
@@ -53,56 +56,81 @@ private:
       QMutexLocker lock(&mutex_);
       request.swap(pending_);
     }
-    if (!request || !Ready(request->language) || !request->text)
+    if (!request)
       return;
-    // A new text cuts off the one before. The engine does that itself while
-    // it knows it is speaking; a text that has not begun yet it would let
-    // the new one queue behind.
-    if (saidBefore_ && engine_->state() == QTextToSpeech::Ready)
-      engine_->stop();
-    saidBefore_ = true;
-    engine_->say(*request->text);
+    // A service that has gone since the text before shows only when a text
+    // fails; the voice is then made again at once, when it may be, for this
+    // very text.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (!Ready(request->language) || !request->text)
+        return;
+      // A new text cuts off the one before. The engine does that itself
+      // while it knows it is speaking; a text that has not begun yet it
+      // would let the new one queue behind.
+      if (saidBefore_ && engine_->state() == QTextToSpeech::Ready)
+        engine_->stop();
+      saidBefore_ = true;
+      engine_->say(*request->text);
+      if (engine_->state() != QTextToSpeech::Error)
+        return;
+    }
+    Ready(request->language); // says that the voice has stopped
   }
 
   bool Ready(Language language) {
+    // A voice that spoke and has failed since is made again, but not more
+    // often than every retryMs: making it asks the service for every voice.
+    if (engine_ && engine_->state() == QTextToSpeech::Error && spoke_ &&
+        (!madeAt_.isValid() || madeAt_.elapsed() >= retryMs_)) {
+      delete engine_;
+      engine_ = nullptr;
+      engineTried_ = false;
+      saidBefore_ = false;
+      locale_.reset();
+    }
     if (!engine_ && !engineTried_) {
       engineTried_ = true;
+      madeAt_.start();
       // Asking for a missing plugin would print a warning; there is nothing
       // to try then.
       if (QTextToSpeech::availableEngines().contains(EngineName))
         engine_ = new QTextToSpeech(EngineName, this);
     }
-    bool ready = engine_ && engine_->state() != QTextToSpeech::Error;
-    const QLocale::Language wanted = LocaleLanguage(language);
-    if (ready && (!locale_ || locale_->language() != wanted)) {
-      const std::optional<QLocale> found = VoiceLocale(engine_->availableLocales(), language);
-      if (found) {
-        engine_->setLocale(*found);
-        locale_ = found;
-      } else {
-        locale_.reset();
-        ready = false;
-      }
+    VoiceState state = VoiceState::Ready;
+    if (!engine_ || engine_->state() == QTextToSpeech::Error) {
+      state = spoke_ ? VoiceState::Stopped : VoiceState::Missing;
+    } else if (!locale_ || locale_->language() != LocaleLanguage(language)) {
+      locale_ = VoiceLocale(engine_->availableLocales(), language);
+      if (locale_)
+        engine_->setLocale(*locale_);
+      else
+        state = VoiceState::Missing;
     }
-    if (ready != reported_) {
-      reported_ = ready;
-      emit Availability(ready);
+    if (state == VoiceState::Ready)
+      spoke_ = true;
+    if (state != reported_) {
+      reported_ = state;
+      emit Availability(state);
     }
-    return ready;
+    return state == VoiceState::Ready;
   }
 
+  const int retryMs_;
   QMutex mutex_;
   std::optional<Request> pending_;
   QTextToSpeech *engine_ = nullptr;
   bool engineTried_ = false;
   bool saidBefore_ = false;
+  // The service has been ready once: a failure now is a stop, not a lack.
+  bool spoke_ = false;
+  QElapsedTimer madeAt_;
   std::optional<QLocale> locale_;
-  std::optional<bool> reported_;
+  std::optional<VoiceState> reported_;
 };
 
 class DesktopSpeaker final : public TSpeaker {
 public:
-  DesktopSpeaker() : thread_(new QThread), home_(new SpeechHome) {
+  explicit DesktopSpeaker(int retryMs) : thread_(new QThread), home_(new SpeechHome(retryMs)) {
     thread_->setObjectName(QStringLiteral("speech"));
     home_->moveToThread(thread_);
     connect(thread_, &QThread::finished, home_, &QObject::deleteLater);
@@ -144,8 +172,8 @@ std::optional<QLocale> VoiceLocale(const QList<QLocale> &offered, Language langu
   return found;
 }
 
-std::unique_ptr<TSpeaker> MakeDesktopSpeaker() {
-  return std::make_unique<DesktopSpeaker>();
+std::unique_ptr<TSpeaker> MakeDesktopSpeaker(int retryMs) {
+  return std::make_unique<DesktopSpeaker>(retryMs);
 }
 
 #include "Voice.moc"

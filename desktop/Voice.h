@@ -13,6 +13,17 @@
 
 #include "Language.h"
 
+// Whether the voice can speak, and if not, why.
+enum class VoiceState {
+  // Texts in the language last asked for are spoken.
+  Ready,
+  // There is no speech service, or it has no voice for that language.
+  Missing,
+  // The service spoke before and no longer answers (it stopped, or was
+  // restarted): the voice is made again with the next text.
+  Stopped,
+};
+
 // What the main window speaks through. The real one talks to the speech
 // service; tests put in one that records what it is given.
 class TSpeaker : public QObject {
@@ -27,9 +38,9 @@ public:
   virtual void Prepare(Language language) = 0;
 
 signals:
-  // Whether texts in the language last asked for can be spoken: false when
-  // there is no speech service or it has no voice for that language.
-  void Availability(bool available);
+  // Whether texts in the language last asked for can be spoken, each time
+  // that changes.
+  void Availability(VoiceState state);
 };
 
 // The locale the voice speaks a language in, among those the service offers:
@@ -40,5 +51,8 @@ std::optional<QLocale> VoiceLocale(const QList<QLocale> &offered, Language langu
 
 // The desktop's speech service (speech-dispatcher) through Qt's TextToSpeech.
 // Everything that talks to the service runs on a thread of its own, so a
-// slow, starting or missing service never holds up the window.
-std::unique_ptr<TSpeaker> MakeDesktopSpeaker();
+// slow, starting or missing service never holds up the window. A service
+// that stops answering is connected to again with the next text, at most
+// once every retryMs.
+inline constexpr int VoiceRetryMs = 5000;
+std::unique_ptr<TSpeaker> MakeDesktopSpeaker(int retryMs = VoiceRetryMs);

@@ -26,7 +26,8 @@ private slots:
     // Handing a text over never waits for the service.
     QVERIFY2(clock.elapsed() < 1000, "Say waited for the service");
     QTRY_COMPARE_WITH_TIMEOUT(availability.size(), 1, 30000);
-    QCOMPARE(availability.at(0).at(0).toBool(), false);
+    // Never there: what to install, not a service that stopped.
+    QCOMPARE(availability.at(0).at(0).value<VoiceState>(), VoiceState::Missing);
 
     qInstallMessageHandler(CountMessage);
     for (int i = 0; i < 20; ++i)

@@ -34,7 +34,7 @@ public:
   QList<Language> prepared;
   void Say(const QString &text, Language language) override { said.append({text, language}); }
   void Prepare(Language language) override { prepared.append(language); }
-  void Report(bool available) { emit Availability(available); }
+  void Report(VoiceState state) { emit Availability(state); }
 };
 
 enum class Action { Right, Wrong, GiveUp };
@@ -320,7 +320,7 @@ private slots:
     StartUp();
     SetVoice(true);
     QTRY_COMPARE(speaker->prepared, QList<Language>{Language::Catalan});
-    speaker->Report(false);
+    speaker->Report(VoiceState::Missing);
     QVERIFY(!form->MenuLlegirEnVeuAlta->isEnabled());
     QVERIFY(form->MenuLlegirEnVeuAlta->isChecked());
     const QString catalanHint = Text(Language::Catalan, TextKey::VoiceMissingHint);
@@ -338,14 +338,44 @@ private slots:
     Act(Action::Right);
     QCOMPARE(form->LabelCorrectes->text(), QStringLiteral("Correctas: 1"));
 
-    speaker->Report(true);
+    speaker->Report(VoiceState::Ready);
     QVERIFY(form->MenuLlegirEnVeuAlta->isEnabled());
     QCOMPARE(form->MenuLlegirEnVeuAlta->statusTip(), QString());
     form->MenuCatala->trigger();
     QCOMPARE(form->MenuLlegirEnVeuAlta->text(), QStringLiteral("Llegir en veu alta"));
   }
 
-  // Right after the reading option, checkable, off by default.
+  // A service that stops answering: the item is disabled but stays ticked,
+  // its hint says the service stopped (not what to install), texts still go
+  // to the speaker, which tries the service again with them, and the item
+  // comes back when it answers.
+  void stoppedServiceIsTriedAgainWithTheNextText() {
+    StartUp();
+    SetVoice(true);
+    QTRY_COMPARE(speaker->prepared, QList<Language>{Language::Catalan});
+    speaker->Report(VoiceState::Ready);
+    speaker->Report(VoiceState::Stopped);
+    QVERIFY(!form->MenuLlegirEnVeuAlta->isEnabled());
+    QVERIFY(form->MenuLlegirEnVeuAlta->isChecked());
+    const QString catalanHint = Text(Language::Catalan, TextKey::VoiceStoppedHint);
+    QVERIFY(catalanHint.contains(QStringLiteral("speech-dispatcher")));
+    QVERIFY(!catalanHint.contains(QStringLiteral("instal")));
+    QCOMPARE(form->MenuLlegirEnVeuAlta->toolTip(), catalanHint);
+    QCOMPARE(form->MenuLlegirEnVeuAlta->statusTip(), catalanHint);
+    form->MenuCastella->trigger();
+    QCOMPARE(form->MenuLlegirEnVeuAlta->toolTip(),
+             Text(Language::Spanish, TextKey::VoiceStoppedHint));
+
+    const qsizetype before = speaker->said.size();
+    Act(Action::Right);
+    QVERIFY(speaker->said.size() > before);
+
+    speaker->Report(VoiceState::Ready);
+    QVERIFY(form->MenuLlegirEnVeuAlta->isEnabled());
+    QVERIFY(form->MenuLlegirEnVeuAlta->isChecked());
+    QCOMPARE(form->MenuLlegirEnVeuAlta->statusTip(), QString());
+  }
+
   void voiceLocale_data() {
     QTest::addColumn<QStringList>("offered");
     QTest::addColumn<Language>("language");
@@ -376,6 +406,7 @@ private slots:
     QCOMPARE(found ? found->name() : QString(), chosen);
   }
 
+  // Right after the reading option, checkable, off by default.
   void menuItemPlace() {
     StartUp();
     const QList<QAction *> items = form->MenuOpcions->actions();
