@@ -28,6 +28,7 @@
 #include <QUrl>
 #include <QValidator>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <pwd.h>
@@ -220,6 +221,16 @@ std::optional<QString> AskChildNameInWindow(QWidget *parent, Language language,
 //
 // A key that keeps a text instead of a mark has text and take: its whole
 // value is read and handed to take, and text gives what is written back.
+// The child's name as the program writes it, from any stored text.
+QByteArray CleanChildNameSetting(const QByteArray &stored) {
+  return StorableText(SettingText(stored), MaxNameLength).toUtf8();
+}
+
+// The tables choice as the program writes it, from any stored text.
+QByteArray CleanTablesSetting(const QByteArray &stored) {
+  return TableChoice::Parse(QString::fromLatin1(stored)).value_or(TableChoice()).Text().toLatin1();
+}
+
 struct SettingRow {
   const char *key;
   const char *defaultValue;
@@ -230,19 +241,29 @@ struct SettingRow {
   Handler unmark;
   QByteArray (TFormPrincipal::*text)() const;
   void (TFormPrincipal::*take)(const QByteArray &);
+  // For a text: the form the program writes a stored text in.
+  QByteArray (*clean)(const QByteArray &stored);
 };
 
 // clang-format off
 constexpr SettingRow SettingRows[] = {
-    {"BOTONS",   "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr,                          nullptr,                        nullptr},
-    {"LLEGIR",   "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr,                          nullptr,                        nullptr},
-    {"LLENGUA",  "1",  "2",  "1",  &TFormPrincipal::SpanishChosen, &TFormPrincipal::MenuCastellaClick,                          &TFormPrincipal::MenuCatalaClick, nullptr,                        nullptr},
-    {"VEU",      "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr,                          nullptr,                        nullptr},
-    {"TAULES",   "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::TablesSetting, &TFormPrincipal::TakeTablesSetting},
-    {"REPASSAR", "NO", "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr,                          nullptr,                        nullptr},
-    {"NOM",      "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::ChildNameSetting, &TFormPrincipal::TakeChildNameSetting},
+    {"BOTONS",   "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr,                          nullptr,                           nullptr,                               nullptr},
+    {"LLEGIR",   "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr,                          nullptr,                           nullptr,                               nullptr},
+    {"LLENGUA",  "1",  "2",  "1",  &TFormPrincipal::SpanishChosen, &TFormPrincipal::MenuCastellaClick,                          &TFormPrincipal::MenuCatalaClick, nullptr,                           nullptr,                               nullptr},
+    {"VEU",      "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr,                          nullptr,                           nullptr,                               nullptr},
+    {"TAULES",   "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::TablesSetting,    &TFormPrincipal::TakeTablesSetting,    &CleanTablesSetting},
+    {"REPASSAR", "NO", "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr,                          nullptr,                           nullptr,                               nullptr},
+    {"NOM",      "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::ChildNameSetting, &TFormPrincipal::TakeChildNameSetting, &CleanChildNameSetting},
 };
 // clang-format on
+
+// Whether a stored value is one the program itself writes for the row's key:
+// for a mark, one of its two values; for a text, its own clean form.
+bool IsValueOfTheProgram(const SettingRow &row, const QByteArray &stored) {
+  if (row.clean)
+    return row.clean(stored) == stored;
+  return stored == row.markedValue || stored == row.unmarkedValue;
+}
 
 } // namespace
 
@@ -519,19 +540,34 @@ void TFormPrincipal::FormCreate() {
   LogFile.SetNameTail(RunNameTail(ChildName, MachineName));
   RecordFile.SetNameTail(RunNameTail(ChildName, MachineName));
   RecordFile.ShareNameWith(&LogFile);
+  valuesAtStart_ = SettingValues();
 }
 
-void TFormPrincipal::FormClose() {
-  // One write for all the keys, in the order of their rows; nothing to report
-  // when the file cannot be written: it keeps its old settings.
+std::vector<QByteArray> TFormPrincipal::SettingValues() const {
   std::vector<QByteArray> values;
   for (const SettingRow &row : SettingRows)
     values.push_back(row.text
                          ? (this->*row.text)()
                          : QByteArray((this->*row.marked)() ? row.markedValue : row.unmarkedValue));
+  return values;
+}
+
+void TFormPrincipal::FormClose() {
+  // One write for all the keys, in the order of their rows. A key this run
+  // left as it found it keeps what another instance, closed meanwhile, wrote
+  // there: it is written only where the file holds no value of the program's
+  // (no key, or a value such as "si", "22" or "3 , 3"). The write says on
+  // standard error when the file cannot be written: it keeps its old
+  // settings.
+  const std::vector<QByteArray> values = SettingValues();
   std::vector<Setting> settings;
-  for (std::size_t i = 0; i < values.size(); ++i)
-    settings.push_back({SettingRows[i].key, values[i].constData()});
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const SettingRow &row = SettingRows[i];
+    std::function<bool(const QByteArray &)> keepStored;
+    if (i < valuesAtStart_.size() && values[i] == valuesAtStart_[i])
+      keepStored = [&row](const QByteArray &stored) { return IsValueOfTheProgram(row, stored); };
+    settings.push_back({row.key, values[i].constData(), keepStored});
+  }
   WriteSettings(settings);
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ActivityLogFile.h"
 #include "Controls.h"
@@ -24,9 +25,9 @@
 #include "Language.h"
 #include "MainWindowLayout.h"
 #include "Questions.h"
+#include "Record.h"
 #include "Rehearsal.h"
 #include "TableChoice.h"
-#include "Record.h"
 #include "Voice.h"
 
 class QAction;
@@ -167,6 +168,8 @@ public:
   // The stored form of Tables, and taking it from the settings file: what
   // cannot be read means every table.
   QByteArray TablesSetting() const;
+  // What the close would write for each settings key now, in row order.
+  std::vector<QByteArray> SettingValues() const;
   void TakeTablesSetting(const QByteArray &value);
   // The child's name as the settings file keeps it (key NOM, in UTF-8): the
   // name chosen in the menu, empty while the account's name stands in.
@@ -301,6 +304,8 @@ private:
   bool recordFileFailing_ = false;
   bool speakerConnected_ = false;
   QPointer<ProgressWindow> ProgressWindow_;
+  // The value of each settings key as the settings file left it at creation.
+  std::vector<QByteArray> valuesAtStart_;
 };
 
 extern TFormPrincipal *FormPrincipal;

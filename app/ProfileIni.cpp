@@ -482,6 +482,13 @@ bool WriteProfileStrings(const QString &userPath, const QByteArray &section,
     return fail(ProfileWriteFailure::Unreadable);
   QByteArray updated = old;
   for (const ProfileEntry &entry : entries) {
+    if (entry.keepStored) {
+      // No stored value has a line end in it: that stands for a missing key.
+      const QByteArray stored =
+          ProfileReadValue(updated, section, entry.key, "\n", MaxProfileFileSize + 1);
+      if (stored != "\n" && entry.keepStored(stored))
+        continue;
+    }
     updated = ProfileWithValue(updated, section, entry.key, entry.value);
     if (updated.isNull())
       return fail(ProfileWriteFailure::NotWritten);

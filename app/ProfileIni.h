@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // Files larger than this are not ours: they are neither read nor rewritten.
 inline constexpr qint64 MaxProfileFileSize = 1 << 20;
 
@@ -36,6 +38,10 @@ QByteArray GetProfileString(const QString &path, const QByteArray &section, cons
 struct ProfileEntry {
   QByteArray key;
   QByteArray value;
+  // When set: called with the value stored under the key, if there is one,
+  // as the file is read under the lock; true keeps it instead (another
+  // program may have written it since).
+  std::function<bool(const QByteArray &stored)> keepStored = nullptr;
 };
 
 // Why a write stored nothing.

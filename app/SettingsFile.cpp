@@ -59,7 +59,7 @@ QString StorableText(const QString &text, qsizetype maxLength) {
 bool WriteSettings(const std::vector<Setting> &settings) {
   QList<ProfileEntry> entries;
   for (const Setting &setting : settings)
-    entries.append({QByteArray(setting.key), QByteArray(setting.value)});
+    entries.append({QByteArray(setting.key), QByteArray(setting.value), setting.keepStored});
   const QString path = SettingsFilePath();
   ProfileWriteFailure failure = ProfileWriteFailure::None;
   if (WriteProfileStrings(path, SettingsSection, entries, &failure))

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,10 @@ QString StorableText(const QString &text, qsizetype maxLength);
 struct Setting {
   const char *key;
   const char *value;
+  // When set: called with the value stored under the key, if there is one,
+  // as the file is read again under the lock; true keeps it (for a key this
+  // run left as it was, which another program may have changed since).
+  std::function<bool(const QByteArray &stored)> keepStored = nullptr;
 };
 
 // Stores every setting in one write of the file, which no other program

@@ -81,7 +81,7 @@ void TestSettingsRace::twoClosingAtOnce() {
       QVERIFY(writer.bytesToWrite() == 0 || writer.waitForBytesWritten());
     for (QProcess &writer : writers) {
       QVERIFY(writer.waitForFinished(20000));
-      QCOMPARE(writer.exitCode(), 0);
+      QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
     }
 
     const Values stored = Stored(keys);

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,6 +23,10 @@ private slots:
   void teacherChoices_data();
   void teacherChoices();
   void unwritableFileEndsNormally();
+  void twoInstancesKeepEachOthersChanges_data();
+  void twoInstancesKeepEachOthersChanges();
+  void fileChangedDuringTheRun_data();
+  void fileChangedDuringTheRun();
   void splashOverTheMainWindow();
   void aboutWindowStaysCatalan();
 
@@ -195,10 +200,89 @@ void TestSettingsWindow::unwritableFileEndsNormally() {
   create();
   QVERIFY(!FormPrincipal->MenuVeureElsBotonsNumerics->isChecked());
   FormPrincipal->MenuVeureElsBotonsNumericsClick();
+  // The choice is lost, and that is said where the desktop keeps programs'
+  // messages.
+  QTest::ignoreMessage(
+      QtWarningMsg, QRegularExpression("^taulescorvil: the settings were not saved in .*blocked"));
   FormPrincipal->MenuSortirClick();
   QVERIFY(!FormPrincipal->isVisible());
   QVERIFY(blocker.open(QIODevice::ReadOnly));
   QCOMPARE(blocker.readAll(), QByteArray("not a folder"));
+}
+
+using Choices = QList<void (TFormPrincipal::*)()>;
+
+void TestSettingsWindow::twoInstancesKeepEachOthersChanges_data() {
+  QTest::addColumn<Choices>("first");  // menu choices made in the first window
+  QTest::addColumn<Choices>("second"); // in the second, opened before the first closes
+  QTest::addColumn<bool>("secondClosesFirst");
+  QTest::addColumn<QByteArray>("written");
+  const auto keypad = &TFormPrincipal::MenuVeureElsBotonsNumericsClick;
+  const auto reading = &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick;
+  const auto spanish = &TFormPrincipal::MenuCastellaClick;
+  const auto catalan = &TFormPrincipal::MenuCatalaClick;
+  QTest::newRow("other keys, the second closes first")
+      << Choices{keypad} << Choices{spanish} << true
+      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+  QTest::newRow("other keys, the first closes first")
+      << Choices{keypad} << Choices{spanish} << false
+      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+  QTest::newRow("a key turned off, another turned on")
+      << Choices{reading} << Choices{keypad, spanish} << true
+      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=NO\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+  // Changed and changed back is no change: the other window's change stays.
+  QTest::newRow("a key changed back")
+      << Choices{spanish} << Choices{keypad, keypad, spanish, catalan} << false
+      << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+}
+
+void TestSettingsWindow::twoInstancesKeepEachOthersChanges() {
+  QFETCH(Choices, first);
+  QFETCH(Choices, second);
+  QFETCH(bool, secondClosesFirst);
+  QFETCH(QByteArray, written);
+  writeFile("[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+  create();
+  auto other = std::make_unique<TFormPrincipal>();
+  for (const auto choice : first)
+    (FormPrincipal->*choice)();
+  for (const auto choice : second)
+    (other.get()->*choice)();
+  if (secondClosesFirst) {
+    other->close();
+    FormPrincipal->close();
+  } else {
+    FormPrincipal->close();
+    other->close();
+  }
+  QCOMPARE(readFile(), written);
+}
+
+void TestSettingsWindow::fileChangedDuringTheRun_data() {
+  QTest::addColumn<QByteArray>("meanwhile"); // the file as another program left it
+  QTest::addColumn<QByteArray>("written");
+  const QByteArray rest = "LLEGIR=NO\nLLENGUA=1\nVEU=NO\n";
+  QTest::newRow("a mark") << "[ZOVEZA]\nBOTONS=SI\n" + rest + "TAULES=\nREPASSAR=NO\n"
+                          << "[ZOVEZA]\nBOTONS=SI\n" + rest + "TAULES=\nREPASSAR=NO\n";
+  QTest::newRow("a table choice") << "[ZOVEZA]\nBOTONS=NO\n" + rest + "TAULES=7,8\nREPASSAR=NO\n"
+                                  << "[ZOVEZA]\nBOTONS=NO\n" + rest + "TAULES=7,8\nREPASSAR=NO\n";
+  // Values the program never writes, and missing keys, get this run's.
+  QTest::newRow("values of no meaning")
+      << "[ZOVEZA]\nBOTONS=si\n" + rest + "TAULES= 8 , 7\nREPASSAR=SIX\n"
+      << "[ZOVEZA]\nBOTONS=NO\n" + rest + "TAULES=\nREPASSAR=NO\n";
+  QTest::newRow("keys gone") << QByteArray("[ZOVEZA]\nVEU=NO\n")
+                             << QByteArray("[ZOVEZA]\nVEU=NO\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\n"
+                                           "TAULES=\nREPASSAR=NO\n");
+}
+
+void TestSettingsWindow::fileChangedDuringTheRun() {
+  QFETCH(QByteArray, meanwhile);
+  QFETCH(QByteArray, written);
+  writeFile("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+  create();
+  writeFile(meanwhile);
+  FormPrincipal->close();
+  QCOMPARE(readFile(), written);
 }
 
 void TestSettingsWindow::splashOverTheMainWindow() {

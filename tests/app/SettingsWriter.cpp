@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -34,5 +35,10 @@ int main(int argc, char *argv[]) {
   }
   std::string go;
   std::getline(std::cin, go);
-  return WriteProfileStrings(SettingsFilePath(), "ZOVEZA", entries) ? 0 : 1;
+  ProfileWriteFailure why = ProfileWriteFailure::None;
+  if (WriteProfileStrings(SettingsFilePath(), "ZOVEZA", entries, &why))
+    return 0;
+  // For the test's report: the reason, as its number in ProfileWriteFailure.
+  std::fprintf(stderr, "not written, reason %d\n", int(why));
+  return 1;
 }
