@@ -322,6 +322,10 @@ private slots:
     const QString path = form->LogFile.Path();
     Check(QStringLiteral("7 x 8"), QStringLiteral("56"));
     QCOMPARE(ReadAll(path), CopiedLog());
+    // The run's record, written by the same kind of file, beside it.
+    const QString recordPath = form->RecordFile.Path();
+    const QByteArray recordBefore = ReadAll(recordPath);
+    QVERIFY(recordBefore.count('\n') >= 2);
     const QString elsewhere = dir->filePath(QStringLiteral("elsewhere.txt"));
     switch (loss) {
     case Loss::FileDeleted:
@@ -353,8 +357,9 @@ private slots:
     if (loss == Loss::AnotherFileInItsPlace) {
       // That file is left alone; the run goes on under the next free name.
       QCOMPARE(ReadAll(path), QByteArray("not the log\n"));
-      QCOMPARE(QFileInfo(now).fileName(),
-               QFileInfo(path).completeBaseName() + QStringLiteral("_02.txt"));
+      // The number comes after the date and time, before the names.
+      const QString name = QFileInfo(path).fileName();
+      QCOMPARE(QFileInfo(now).fileName(), name.left(19) + QStringLiteral("_02") + name.mid(19));
     } else {
       QCOMPARE(now, path);
     }
@@ -364,6 +369,11 @@ private slots:
     // The moved file keeps what it had; it is no longer written to.
     if (loss == Loss::FileMovedAway)
       QVERIFY(CopiedLog().startsWith(ReadAll(elsewhere)));
+    // The record, gone with the folder, is made again too, whole.
+    QCOMPARE(form->RecordFile.Path(), recordPath);
+    const QByteArray record = ReadAll(recordPath);
+    QVERIFY2(record.startsWith(recordBefore) && record.size() > recordBefore.size(),
+             record.constData());
   }
 
   void folderThatCannotBeMadeAgainShowsTheWarningUntilItCan() {

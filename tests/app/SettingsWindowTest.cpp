@@ -84,19 +84,24 @@ void TestSettingsWindow::settingsOfOneRun_data() {
   QTest::addColumn<QByteArray>("written");
   QTest::newRow("no file")
       << QByteArray() << false << false << false
-      << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
+      << QByteArray(
+             "[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   QTest::newRow("lower-case si")
       << QByteArray("[ZOVEZA]\nBOTONS=si\nLLEGIR=si\nLLENGUA=1\n") << false << false << false
-      << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
+      << QByteArray(
+             "[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   QTest::newRow("SIX counts as SI")
       << QByteArray("[ZOVEZA]\nBOTONS=SIX\nLLEGIR=SIX\n") << true << true << false
-      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
+      << QByteArray(
+             "[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   QTest::newRow("language 22")
       << QByteArray("[ZOVEZA]\nLLENGUA=22\n") << false << false << false
-      << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
+      << QByteArray(
+             "[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   QTest::newRow("language 3")
       << QByteArray("[ZOVEZA]\nLLENGUA=3\n") << false << false << false
-      << QByteArray("[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
+      << QByteArray(
+             "[ZOVEZA]\nLLENGUA=1\nBOTONS=NO\nLLEGIR=NO\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   QTest::newRow("names in lower case, CR LF, other sections")
       << QByteArray("[Altres]\r\nBOTONS=NO\r\n\r\n[zoveza]\r\nbotons=SI\r\nllegir=SI\r\n"
                     "llengua=2\r\n")
@@ -150,7 +155,8 @@ void TestSettingsWindow::teacherChoices_data() {
       << "[ZOVEZA]\nTAULES=1,2,3,4,5,6,7,8\n" + others + "REPASSAR=NO\nNOM=\n";
   // Past what is read, a readable start does not count as a choice.
   QTest::newRow("too long") << "[ZOVEZA]\nTAULES=7" + QByteArray(300, ' ') + ",8\n"
-                            << "" << false << "[ZOVEZA]\nTAULES=\n" + others + "REPASSAR=NO\nNOM=\n";
+                            << "" << false
+                            << "[ZOVEZA]\nTAULES=\n" + others + "REPASSAR=NO\nNOM=\n";
 }
 
 void TestSettingsWindow::teacherChoices() {
@@ -173,7 +179,8 @@ void TestSettingsWindow::roundTripThroughTheMenu() {
   FormPrincipal->MenuCastellaClick();
   FormPrincipal->MenuSortirClick();
   QCOMPARE(readFile(),
-           QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n"));
+           QByteArray(
+               "[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n"));
   destroy();
 
   create();
@@ -184,10 +191,12 @@ void TestSettingsWindow::roundTripThroughTheMenu() {
   FormPrincipal->MenuVeureElsBotonsNumericsClick();
   FormPrincipal->MenuCatalaClick();
   QCOMPARE(readFile(),
-           QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n"));
+           QByteArray(
+               "[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n"));
   FormPrincipal->MenuSortirClick();
   QCOMPARE(readFile(),
-           QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n"));
+           QByteArray(
+               "[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n"));
 }
 
 void TestSettingsWindow::unwritableFileEndsNormally() {
@@ -223,17 +232,21 @@ void TestSettingsWindow::twoInstancesKeepEachOthersChanges_data() {
   const auto catalan = &TFormPrincipal::MenuCatalaClick;
   QTest::newRow("other keys, the second closes first")
       << Choices{keypad} << Choices{spanish} << true
-      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+      << QByteArray(
+             "[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   QTest::newRow("other keys, the first closes first")
       << Choices{keypad} << Choices{spanish} << false
-      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+      << QByteArray(
+             "[ZOVEZA]\nBOTONS=SI\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   QTest::newRow("a key turned off, another turned on")
       << Choices{reading} << Choices{keypad, spanish} << true
-      << QByteArray("[ZOVEZA]\nBOTONS=SI\nLLEGIR=NO\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+      << QByteArray(
+             "[ZOVEZA]\nBOTONS=SI\nLLEGIR=NO\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   // Changed and changed back is no change: the other window's change stays.
   QTest::newRow("a key changed back")
       << Choices{spanish} << Choices{keypad, keypad, spanish, catalan} << false
-      << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+      << QByteArray(
+             "[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=2\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
 }
 
 void TestSettingsWindow::twoInstancesKeepEachOthersChanges() {
@@ -241,7 +254,7 @@ void TestSettingsWindow::twoInstancesKeepEachOthersChanges() {
   QFETCH(Choices, second);
   QFETCH(bool, secondClosesFirst);
   QFETCH(QByteArray, written);
-  writeFile("[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+  writeFile("[ZOVEZA]\nBOTONS=NO\nLLEGIR=SI\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   create();
   auto other = std::make_unique<TFormPrincipal>();
   for (const auto choice : first)
@@ -262,23 +275,29 @@ void TestSettingsWindow::fileChangedDuringTheRun_data() {
   QTest::addColumn<QByteArray>("meanwhile"); // the file as another program left it
   QTest::addColumn<QByteArray>("written");
   const QByteArray rest = "LLEGIR=NO\nLLENGUA=1\nVEU=NO\n";
-  QTest::newRow("a mark") << "[ZOVEZA]\nBOTONS=SI\n" + rest + "TAULES=\nREPASSAR=NO\n"
-                          << "[ZOVEZA]\nBOTONS=SI\n" + rest + "TAULES=\nREPASSAR=NO\n";
-  QTest::newRow("a table choice") << "[ZOVEZA]\nBOTONS=NO\n" + rest + "TAULES=7,8\nREPASSAR=NO\n"
-                                  << "[ZOVEZA]\nBOTONS=NO\n" + rest + "TAULES=7,8\nREPASSAR=NO\n";
+  QTest::newRow("a mark") << "[ZOVEZA]\nBOTONS=SI\n" + rest + "TAULES=\nREPASSAR=NO\nNOM=\n"
+                          << "[ZOVEZA]\nBOTONS=SI\n" + rest + "TAULES=\nREPASSAR=NO\nNOM=\n";
+  QTest::newRow("a table choice") << "[ZOVEZA]\nBOTONS=NO\n" + rest +
+                                         "TAULES=7,8\nREPASSAR=NO\nNOM=\n"
+                                  << "[ZOVEZA]\nBOTONS=NO\n" + rest +
+                                         "TAULES=7,8\nREPASSAR=NO\nNOM=\n";
+  QTest::newRow("a child's name") << "[ZOVEZA]\nBOTONS=NO\n" + rest +
+                                         "TAULES=\nREPASSAR=NO\nNOM=N\xC3\xBAria\n"
+                                  << "[ZOVEZA]\nBOTONS=NO\n" + rest +
+                                         "TAULES=\nREPASSAR=NO\nNOM=N\xC3\xBAria\n";
   // Values the program never writes, and missing keys, get this run's.
   QTest::newRow("values of no meaning")
       << "[ZOVEZA]\nBOTONS=si\n" + rest + "TAULES= 8 , 7\nREPASSAR=SIX\n"
-      << "[ZOVEZA]\nBOTONS=NO\n" + rest + "TAULES=\nREPASSAR=NO\n";
+      << "[ZOVEZA]\nBOTONS=NO\n" + rest + "TAULES=\nREPASSAR=NO\nNOM=\n";
   QTest::newRow("keys gone") << QByteArray("[ZOVEZA]\nVEU=NO\n")
                              << QByteArray("[ZOVEZA]\nVEU=NO\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\n"
-                                           "TAULES=\nREPASSAR=NO\n");
+                                           "TAULES=\nREPASSAR=NO\nNOM=\n");
 }
 
 void TestSettingsWindow::fileChangedDuringTheRun() {
   QFETCH(QByteArray, meanwhile);
   QFETCH(QByteArray, written);
-  writeFile("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+  writeFile("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
   create();
   writeFile(meanwhile);
   FormPrincipal->close();

@@ -96,7 +96,7 @@ private slots:
 
     speaker->Say(QStringLiteral("2 per 3"), Language::Catalan);
     QTRY_VERIFY_WITH_TIMEOUT(Log().contains("2 per 3"), 150000);
-    QCOMPARE(states, QList<VoiceState>{VoiceState::Ready});
+    QTRY_COMPARE_WITH_TIMEOUT(states, QList<VoiceState>{VoiceState::Ready}, 10000);
 
     KillService();
     speaker->Say(QStringLiteral("4 per 5"), Language::Catalan);
@@ -107,7 +107,8 @@ private slots:
     // The next text makes the voice again and is spoken.
     speaker->Say(QStringLiteral("6 per 7"), Language::Catalan);
     QTRY_VERIFY_WITH_TIMEOUT(Log().contains("6 per 7"), 150000);
-    QCOMPARE(states.last(), VoiceState::Ready);
+    // The news comes from the speech thread, maybe after the service has the text.
+    QTRY_COMPARE_WITH_TIMEOUT(states.last(), VoiceState::Ready, 10000);
     speaker->Say(QStringLiteral("8 per 9"), Language::Catalan);
     QTRY_VERIFY_WITH_TIMEOUT(Log().contains("8 per 9"), 60000);
     QCOMPARE(states.size(), 3);

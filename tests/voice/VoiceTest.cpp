@@ -265,17 +265,20 @@ private slots:
     QTest::addColumn<QByteArray>("written");
     QTest::newRow("no file")
         << QByteArray() << false
-        << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\n");
+        << QByteArray(
+               "[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nVEU=NO\nTAULES=\nREPASSAR=NO\nNOM=\n");
     QTest::newRow("SI")
         << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=2\nVEU=SI\n") << true
-        << QByteArray("[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=2\nVEU=SI\nTAULES=\nREPASSAR=NO\n");
+        << QByteArray(
+               "[ZOVEZA]\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=2\nVEU=SI\nTAULES=\nREPASSAR=NO\nNOM=\n");
     QTest::newRow("lower-case si")
         << QByteArray("[ZOVEZA]\nVEU=si\n") << false
-        << QByteArray("[ZOVEZA]\nVEU=NO\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nTAULES=\nREPASSAR=NO\n");
+        << QByteArray(
+               "[ZOVEZA]\nVEU=NO\nBOTONS=NO\nLLEGIR=NO\nLLENGUA=1\nTAULES=\nREPASSAR=NO\nNOM=\n");
     QTest::newRow("SIX counts as SI")
         << QByteArray("[zoveza]\r\nveu=SIX\r\n[Altres]\r\nVEU=NO\r\n") << true
         << QByteArray("[zoveza]\r\nveu=SI\r\nBOTONS=NO\r\nLLEGIR=NO\r\nLLENGUA=1\r\nTAULES=\r\n"
-                      "REPASSAR=NO\r\n[Altres]"
+                      "REPASSAR=NO\r\nNOM=\r\n[Altres]"
                       "\r\nVEU=NO\r\n");
   }
 
