@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QInputDialog>
@@ -44,6 +45,7 @@
 #include "Look.h"
 #include "MainWindowLayout.h"
 #include "OpenAddress.h"
+#include "PastMisses.h"
 #include "ProgressTexts.h"
 #include "ProgressWindow.h"
 #include "SettingsFile.h"
@@ -541,6 +543,10 @@ void TFormPrincipal::FormCreate() {
   RecordFile.SetNameTail(RunNameTail(ChildName, MachineName));
   RecordFile.ShareNameWith(&LogFile);
   valuesAtStart_ = SettingValues();
+  // The rehearsal's key is read before the child's name.
+  settingsTaken_ = true;
+  if (RehearsalOn())
+    RecallPastMisses();
 }
 
 std::vector<QByteArray> TFormPrincipal::SettingValues() const {
@@ -759,6 +765,19 @@ bool TFormPrincipal::RehearsalOn() const {
 
 void TFormPrincipal::MenuRepetirLesQueCostenClick() {
   MenuRepetirLesQueCosten->setChecked(!MenuRepetirLesQueCosten->isChecked());
+  if (settingsTaken_ && RehearsalOn())
+    RecallPastMisses();
+}
+
+void TFormPrincipal::RecallPastMisses() {
+  // Once a run: facts already answered away must not come back because the
+  // option was switched off and on again.
+  if (pastMissesRecalled_)
+    return;
+  pastMissesRecalled_ = true;
+  // Not this run's own record: its misses are scheduled as they happen.
+  MissedFacts.Recall(
+      ReadPastMisses(ActivityLogFolder(), ChildName, QFileInfo(RecordFile.Path()).fileName()));
 }
 
 QByteArray TFormPrincipal::TablesSetting() const {

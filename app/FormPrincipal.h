@@ -165,6 +165,8 @@ public:
   bool ReadingOn() const;
   bool VoiceOn() const;
   bool RehearsalOn() const;
+  // Schedules the facts the child missed in earlier runs (drill/PastMisses.h).
+  void RecallPastMisses();
   // The stored form of Tables, and taking it from the settings file: what
   // cannot be read means every table.
   QByteArray TablesSetting() const;
@@ -302,6 +304,9 @@ private:
   QString chosenChildName_;
   bool logFileFailing_ = false;
   bool recordFileFailing_ = false;
+  // The settings have all been taken: the child's name is known.
+  bool settingsTaken_ = false;
+  bool pastMissesRecalled_ = false;
   bool speakerConnected_ = false;
   QPointer<ProgressWindow> ProgressWindow_;
   // The value of each settings key as the settings file left it at creation.

@@ -20,10 +20,12 @@
 #include "AboutBox.h"
 #include "ActivityLog.h"
 #include "ActivityLogFile.h"
+#include "AnswerCheck.h"
 #include "Fact.h"
 #include "FormPrincipal.h"
 #include "ProfileIni.h"
 #include "Record.h"
+#include "RecordFixture.h"
 #include "SettingsFile.h"
 
 namespace {
@@ -304,6 +306,48 @@ private slots:
       QCOMPARE(log.count(QByteArray(tags[i]) + '-'), 40);
       QCOMPARE(log.count(QByteArray(tags[1 - i]) + '-'), 0);
     }
+  }
+
+  // A fact the child missed in an earlier run comes up within the first
+  // questions of the next one when the missed facts are repeated, and not
+  // because the draws happened to bring it: the same draws without the
+  // option do not.
+  void earlierRunsMissesComeBack() {
+    QVERIFY(QDir().mkpath(LogFolder()));
+    QVERIFY(WriteFile(
+        LogFolder() + QStringLiteral("/2026-12-16_10-00-00_Anna_aula-3.csv"),
+        RecordFileText({{"Anna", "2026-12-16", ExerciseMode::TM1X, "7 x 8", Verdict::Wrong},
+                        {"Anna", "2026-12-16", ExerciseMode::TM1X, "7 x 8", Verdict::Right}})));
+    const QString missed = QStringLiteral("7 x 8");
+    const auto firstQuestions = [this](const QByteArray &settings) {
+      WriteSettingsText(settings);
+      form = new TFormPrincipal;
+      FormPrincipal = form;
+      AboutBox = new TAboutBox(form);
+      form->CheckDelay = 0;
+      form->SolutionDelay = 0;
+      form->Random.FixedSeed = 1234;
+      form->show();
+      form->StartDefaultExercise();
+      QStringList shown;
+      for (int i = 0; i < 4; ++i) {
+        shown << form->LabelOperacio->text();
+        form->EditResultat->setText(ExpectedAnswer(form->LabelOperacio->text()));
+        form->BitBtnDAcord->click();
+      }
+      delete form;
+      form = nullptr;
+      return shown;
+    };
+    const QStringList without = firstQuestions("[ZOVEZA]\nREPASSAR=NO\nNOM=Anna\n");
+    QVERIFY2(!without.contains(missed), qPrintable(without.join(QStringLiteral(", "))));
+    // The run just made left a record of right answers only: it takes
+    // nothing away from the earlier miss.
+    const QStringList with = firstQuestions("[ZOVEZA]\nREPASSAR=SI\nNOM=Anna\n");
+    QVERIFY2(with.mid(0, 3).contains(missed), qPrintable(with.join(QStringLiteral(", "))));
+    // Another child on the same machine has missed nothing.
+    const QStringList other = firstQuestions("[ZOVEZA]\nREPASSAR=SI\nNOM=Pau\n");
+    QCOMPARE(other, without);
   }
 
   // A program killed in the middle of a run leaves whole rows only: each row
