@@ -46,7 +46,6 @@
 #include "MainWindowLayout.h"
 #include "OpenAddress.h"
 #include "PastMisses.h"
-#include "ProgressTexts.h"
 #include "ProgressWindow.h"
 #include "SettingsFile.h"
 #include "SpokenForm.h"
@@ -907,7 +906,7 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   MenuObrirLaCarpetaDelsRegistres->setText(text(TextKey::MenuObrirLaCarpetaDelsRegistres));
   MenuTriarLesTaules->setText(text(TextKey::MenuTriarLesTaules));
   MenuRepetirLesQueCosten->setText(text(TextKey::MenuRepetirLesQueCosten));
-  MenuVeureElProgres->setText(Text(language, ProgressText::MenuVeureElProgres));
+  MenuVeureElProgres->setText(Text(language, TextKey::MenuVeureElProgres));
   LabelAvisRegistre->setText(text(TextKey::LabelAvisRegistre));
   MenuNomDeLAlumne->setText(text(TextKey::MenuNomDeLAlumne));
 

@@ -62,6 +62,64 @@ enum class TextKey {
   MenuNomDeLAlumne,
   ChildNameTitle,
   ChildNameLabel,
+  // The progress window's texts, and its menu item. Those with "%1" and
+  // more are filled in with arg(), in the order noted.
+  MenuVeureElProgres,
+  ProgressWindowTitle,
+  ProgressChildLabel,
+  ProgressEveryChild,
+  ProgressFromLabel,
+  ProgressToLabel,
+  ProgressOtherFolder,
+  ProgressOtherFolderTitle,
+  ProgressExportCsv,
+  ProgressExportTitle,
+  ProgressExportFileName,
+  ProgressExportSaved,  // %1: the file
+  ProgressExportFailed, // %1: the file
+  ProgressCancel,
+  ProgressReading,       // while the files are looked for
+  ProgressReadingFiles,  // %1 of %2 files read
+  ProgressFolderShown,   // %1: the folder
+  ProgressFolderMissing, // %1: the folder
+  ProgressFolderUnreadable,
+  ProgressReadCancelled,
+  ProgressRecordsRead,  // %1 record files, %2 answers
+  ProgressSkippedLine,  // one line
+  ProgressSkippedLines, // %1 lines, more than one
+  ProgressTabSumar,
+  ProgressTabRestar,
+  ProgressTabMultiplicar,
+  ProgressTabDividir,
+  ProgressGridTS1X, // how a cell's row and column make its fact
+  ProgressGridTR1X,
+  ProgressGridTM1X,
+  ProgressGridTD1X,
+  ProgressCellCounts,     // %1: the fact, %2 right of %3 asked
+  ProgressCellNeverAsked, // %1: the fact
+  ProgressCellOthers,     // %1 wrong, %2 given up
+  ProgressCellMedian,     // %1 seconds
+  ProgressStandingNeverAsked,
+  ProgressStandingMostlyMissed,
+  ProgressStandingSometimes,
+  ProgressStandingMostlyRight,
+  ProgressLegendName,
+  ProgressSignedTitle,
+  ProgressColumnExercise,
+  ProgressColumnAsked,
+  ProgressColumnRight,
+  ProgressColumnWrong,
+  ProgressColumnGaveUp,
+  ProgressColumnMedian,
+  ProgressPerDay,
+  ProgressPerWeek,
+  ProgressChartPeriodName,
+  ProgressChartName,
+  ProgressChartBars,
+  ProgressChartLine,
+  ProgressChartNothing,
+  ProgressChartDayFigures,  // %1 day, %2 answered, %3 per cent right
+  ProgressChartWeekFigures, // %1 the week's Monday, %2 answered, %3 per cent right
   Count
 };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgressChart.h"
 
+#include "Languages.h"
 #include "ProgressModel.h"
-#include "ProgressTexts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -41,7 +41,7 @@ int RoundAxisTop(int most) {
 
 ProgressChart::ProgressChart(Language language, QWidget *parent)
     : QWidget(parent), language_(language) {
-  setAccessibleName(Text(language, ProgressText::ChartName));
+  setAccessibleName(Text(language, TextKey::ProgressChartName));
   setAccessibleDescription(Describe());
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
@@ -64,12 +64,12 @@ QSize ProgressChart::minimumSizeHint() const {
 
 QString ProgressChart::Describe() const {
   if (periods_.empty())
-    return Text(language_, ProgressText::ChartNothing);
+    return Text(language_, TextKey::ProgressChartNothing);
   QStringList lines;
   const QLocale locale(language_ == Language::Spanish ? QLocale::Spanish : QLocale::Catalan,
                        QLocale::Spain);
-  const ProgressText figures =
-      weeks_ ? ProgressText::ChartWeekFigures : ProgressText::ChartDayFigures;
+  const TextKey figures =
+      weeks_ ? TextKey::ProgressChartWeekFigures : TextKey::ProgressChartDayFigures;
   for (const PeriodTally &period : periods_)
     lines << Text(language_, figures)
                  .arg(locale.toString(period.start, QLocale::ShortFormat))
@@ -87,7 +87,7 @@ void ProgressChart::paintEvent(QPaintEvent *) {
 
   if (periods_.empty()) {
     painter.setPen(ink);
-    painter.drawText(rect(), Qt::AlignCenter, Text(language_, ProgressText::ChartNothing));
+    painter.drawText(rect(), Qt::AlignCenter, Text(language_, TextKey::ProgressChartNothing));
     return;
   }
 
@@ -108,7 +108,7 @@ void ProgressChart::paintEvent(QPaintEvent *) {
   painter.fillRect(QRect(x, legendY + 2, 12, line - 4), BarColour);
   x += 16;
   painter.setPen(ink);
-  const QString barsText = Text(language_, ProgressText::ChartBars);
+  const QString barsText = Text(language_, TextKey::ProgressChartBars);
   painter.drawText(QPoint(x, legendY + metrics.ascent()), barsText);
   x += metrics.horizontalAdvance(barsText) + 20;
   painter.setPen(QPen(LineColour, 2));
@@ -117,7 +117,8 @@ void ProgressChart::paintEvent(QPaintEvent *) {
   painter.drawEllipse(QPointF(x + 10, legendY + line / 2.0), 3, 3);
   x += 24;
   painter.setPen(ink);
-  painter.drawText(QPoint(x, legendY + metrics.ascent()), Text(language_, ProgressText::ChartLine));
+  painter.drawText(QPoint(x, legendY + metrics.ascent()),
+                   Text(language_, TextKey::ProgressChartLine));
 
   // Axis marks: counts on the left, per cent right on the right.
   painter.setPen(QPen(palette().color(QPalette::Mid), 1));

@@ -2,7 +2,6 @@
 #include "ProgressModel.h"
 
 #include "Languages.h"
-#include "ProgressTexts.h"
 
 #include <QBrush>
 #include <QLocale>
@@ -52,18 +51,18 @@ QString LocaleNumber(Language language, double value, int decimals) {
 
 namespace {
 
-ProgressText StandingText(Standing standing) {
+TextKey StandingText(Standing standing) {
   switch (standing) {
   case Standing::NeverAsked:
-    return ProgressText::StandingNeverAsked;
+    return TextKey::ProgressStandingNeverAsked;
   case Standing::MostlyMissed:
-    return ProgressText::StandingMostlyMissed;
+    return TextKey::ProgressStandingMostlyMissed;
   case Standing::Sometimes:
-    return ProgressText::StandingSometimes;
+    return TextKey::ProgressStandingSometimes;
   case Standing::MostlyRight:
-    return ProgressText::StandingMostlyRight;
+    return TextKey::ProgressStandingMostlyRight;
   }
-  return ProgressText::StandingNeverAsked;
+  return TextKey::ProgressStandingNeverAsked;
 }
 
 TextKey ExerciseCaption(ExerciseMode mode) {
@@ -123,8 +122,8 @@ QVariant ProgressModel::data(const QModelIndex &index, int role) const {
   const Tally &tally = grid_[index.row()][index.column()];
   const Standing standing = StandingOf(tally);
   const auto counts = [&] {
-    return tally.asked == 0 ? Text(language_, ProgressText::CellNeverAsked).arg(fact)
-                            : Text(language_, ProgressText::CellCounts)
+    return tally.asked == 0 ? Text(language_, TextKey::ProgressCellNeverAsked).arg(fact)
+                            : Text(language_, TextKey::ProgressCellCounts)
                                   .arg(fact)
                                   .arg(tally.right)
                                   .arg(tally.asked);
@@ -140,9 +139,9 @@ QVariant ProgressModel::data(const QModelIndex &index, int role) const {
     QString tip = counts();
     if (tally.asked > 0)
       tip += QLatin1Char('\n') +
-             Text(language_, ProgressText::CellOthers).arg(tally.wrong).arg(tally.gaveUp) +
+             Text(language_, TextKey::ProgressCellOthers).arg(tally.wrong).arg(tally.gaveUp) +
              QLatin1Char('\n') +
-             Text(language_, ProgressText::CellMedian)
+             Text(language_, TextKey::ProgressCellMedian)
                  .arg(LocaleNumber(language_, tally.medianSeconds, 1));
     return tip + QLatin1Char('\n') + Text(language_, StandingText(standing));
   }
@@ -218,8 +217,9 @@ QVariant ModeSummaryModel::data(const QModelIndex &index, int role) const {
 QVariant ModeSummaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
     return {};
-  static constexpr std::array<ProgressText, 6> headers{
-      ProgressText::ColumnExercise, ProgressText::ColumnAsked,  ProgressText::ColumnRight,
-      ProgressText::ColumnWrong,    ProgressText::ColumnGaveUp, ProgressText::ColumnMedian};
+  static constexpr std::array<TextKey, 6> headers{
+      TextKey::ProgressColumnExercise, TextKey::ProgressColumnAsked,
+      TextKey::ProgressColumnRight,    TextKey::ProgressColumnWrong,
+      TextKey::ProgressColumnGaveUp,   TextKey::ProgressColumnMedian};
   return section >= 0 && section < 6 ? Text(language_, headers[section]) : QVariant();
 }

@@ -5,7 +5,6 @@
 #include "Look.h"
 #include "ProgressChart.h"
 #include "ProgressModel.h"
-#include "ProgressTexts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,16 +29,18 @@ namespace {
 
 struct TableTab {
   ExerciseMode mode;
-  ProgressText tab;
-  ProgressText layout;
+  TextKey tab;
+  TextKey layout;
   TextKey name;
 };
 constexpr std::array<TableTab, 4> TableTabs{{
-    {ExerciseMode::TS1X, ProgressText::TabSumar, ProgressText::GridTS1X, TextKey::RadioButtonTS1X},
-    {ExerciseMode::TR1X, ProgressText::TabRestar, ProgressText::GridTR1X, TextKey::RadioButtonTR1X},
-    {ExerciseMode::TM1X, ProgressText::TabMultiplicar, ProgressText::GridTM1X,
+    {ExerciseMode::TS1X, TextKey::ProgressTabSumar, TextKey::ProgressGridTS1X,
+     TextKey::RadioButtonTS1X},
+    {ExerciseMode::TR1X, TextKey::ProgressTabRestar, TextKey::ProgressGridTR1X,
+     TextKey::RadioButtonTR1X},
+    {ExerciseMode::TM1X, TextKey::ProgressTabMultiplicar, TextKey::ProgressGridTM1X,
      TextKey::RadioButtonTM1X},
-    {ExerciseMode::TD1X, ProgressText::TabDividir, ProgressText::GridTD1X,
+    {ExerciseMode::TD1X, TextKey::ProgressTabDividir, TextKey::ProgressGridTD1X,
      TextKey::RadioButtonTD1X},
 }};
 
@@ -99,7 +100,7 @@ ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget
       reader_(std::make_unique<ProgressReader>()), maker_(std::make_unique<SummaryMaker>()),
       shown_(everything_) {
   UseProgramLook();
-  setWindowTitle(Text(language, ProgressText::WindowTitle));
+  setWindowTitle(Text(language, TextKey::ProgressWindowTitle));
   setObjectName(QStringLiteral("ProgressWindow"));
   MakeControls();
   resize(1100, 760);
@@ -113,12 +114,12 @@ ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget
 ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::MakeControls() {
-  const auto text = [this](ProgressText key) { return Text(language_, key); };
+  const auto text = [this](TextKey key) { return Text(language_, key); };
   auto *layout = new QVBoxLayout(this);
 
   // The filters and the folder and file buttons.
   auto *filters = new QHBoxLayout;
-  auto *childLabel = new QLabel(text(ProgressText::ChildLabel), this);
+  auto *childLabel = new QLabel(text(TextKey::ProgressChildLabel), this);
   child_ = new QComboBox(this);
   child_->setObjectName(QStringLiteral("child"));
   child_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -132,15 +133,15 @@ void ProgressWindow::MakeControls() {
     edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return edit;
   };
-  auto *fromLabel = new QLabel(text(ProgressText::FromLabel), this);
+  auto *fromLabel = new QLabel(text(TextKey::ProgressFromLabel), this);
   from_ = makeDate(QStringLiteral("from"));
   fromLabel->setBuddy(from_);
-  auto *toLabel = new QLabel(text(ProgressText::ToLabel), this);
+  auto *toLabel = new QLabel(text(TextKey::ProgressToLabel), this);
   to_ = makeDate(QStringLiteral("to"));
   toLabel->setBuddy(to_);
-  otherFolder_ = new QPushButton(text(ProgressText::OtherFolder), this);
+  otherFolder_ = new QPushButton(text(TextKey::ProgressOtherFolder), this);
   otherFolder_->setObjectName(QStringLiteral("otherFolder"));
-  export_ = new QPushButton(text(ProgressText::ExportCsv), this);
+  export_ = new QPushButton(text(TextKey::ProgressExportCsv), this);
   export_->setObjectName(QStringLiteral("export"));
   for (QWidget *widget :
        std::initializer_list<QWidget *>{childLabel, child_, fromLabel, from_, toLabel, to_})
@@ -164,9 +165,9 @@ void ProgressWindow::MakeControls() {
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("progress"));
   progress_->setTextVisible(false);
-  progress_->setAccessibleName(text(ProgressText::Reading));
+  progress_->setAccessibleName(text(TextKey::ProgressReading));
   progress_->setMaximumWidth(200);
-  cancel_ = new QPushButton(text(ProgressText::Cancel), this);
+  cancel_ = new QPushButton(text(TextKey::ProgressCancel), this);
   cancel_->setObjectName(QStringLiteral("cancel"));
   status->addWidget(folderLabel_, 1);
   status->addWidget(countsLabel_);
@@ -220,14 +221,14 @@ void ProgressWindow::MakeControls() {
   // The legend: the same colour and pattern as the cells, with their words.
   auto *legend = new QWidget(this);
   legend->setObjectName(QStringLiteral("legend"));
-  legend->setAccessibleName(text(ProgressText::LegendName));
+  legend->setAccessibleName(text(TextKey::ProgressLegendName));
   auto *legendLayout = new QHBoxLayout(legend);
   legendLayout->setContentsMargins(0, 0, 0, 0);
-  constexpr std::array<std::pair<Standing, ProgressText>, 4> standings{{
-      {Standing::MostlyRight, ProgressText::StandingMostlyRight},
-      {Standing::Sometimes, ProgressText::StandingSometimes},
-      {Standing::MostlyMissed, ProgressText::StandingMostlyMissed},
-      {Standing::NeverAsked, ProgressText::StandingNeverAsked},
+  constexpr std::array<std::pair<Standing, TextKey>, 4> standings{{
+      {Standing::MostlyRight, TextKey::ProgressStandingMostlyRight},
+      {Standing::Sometimes, TextKey::ProgressStandingSometimes},
+      {Standing::MostlyMissed, TextKey::ProgressStandingMostlyMissed},
+      {Standing::NeverAsked, TextKey::ProgressStandingNeverAsked},
   }};
   for (const auto &[standing, words] : standings) {
     auto *swatch = new QLabel(legend);
@@ -241,12 +242,12 @@ void ProgressWindow::MakeControls() {
   gridSide->addWidget(legend);
   middle->addLayout(gridSide, 1);
 
-  auto *signedBox = new QGroupBox(text(ProgressText::SignedTitle), this);
+  auto *signedBox = new QGroupBox(text(TextKey::ProgressSignedTitle), this);
   auto *signedLayout = new QVBoxLayout(signedBox);
   modes_ = new ModeSummaryModel(language_, this);
   modesView_ = new QTableView(signedBox);
   modesView_->setObjectName(QStringLiteral("signedModes"));
-  modesView_->setAccessibleName(text(ProgressText::SignedTitle));
+  modesView_->setAccessibleName(text(TextKey::ProgressSignedTitle));
   modesView_->setModel(modes_);
   modesView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   modesView_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -263,9 +264,9 @@ void ProgressWindow::MakeControls() {
   auto *chartBar = new QHBoxLayout;
   period_ = new QComboBox(this);
   period_->setObjectName(QStringLiteral("period"));
-  period_->addItem(text(ProgressText::PerDay));
-  period_->addItem(text(ProgressText::PerWeek));
-  period_->setAccessibleName(text(ProgressText::ChartPeriodName));
+  period_->addItem(text(TextKey::ProgressPerDay));
+  period_->addItem(text(TextKey::ProgressPerWeek));
+  period_->setAccessibleName(text(TextKey::ProgressChartPeriodName));
   chartBar->addWidget(period_);
   chartBar->addStretch(1);
   layout->addLayout(chartBar);
@@ -287,8 +288,8 @@ void ProgressWindow::MakeControls() {
 
 void ProgressWindow::ReadFolder(const QString &folder) {
   folderLabel_->setText(
-      Text(language_, ProgressText::FolderShown).arg(QDir::toNativeSeparators(folder)));
-  messageLabel_->setText(Text(language_, ProgressText::Reading));
+      Text(language_, TextKey::ProgressFolderShown).arg(QDir::toNativeSeparators(folder)));
+  messageLabel_->setText(Text(language_, TextKey::ProgressReading));
   maker_->Drop();
   SetReading(true);
   reader_->Start(folder);
@@ -315,7 +316,7 @@ void ProgressWindow::OnProgress(const ReadProgress &progress) {
   }
   progress_->setRange(0, 1000);
   progress_->setValue(static_cast<int>(1000 * progress.filesRead / progress.filesListed));
-  messageLabel_->setText(Text(language_, ProgressText::ReadingFiles)
+  messageLabel_->setText(Text(language_, TextKey::ProgressReadingFiles)
                              .arg(progress.filesRead)
                              .arg(progress.filesListed));
 }
@@ -330,24 +331,24 @@ void ProgressWindow::OnFinished(const ProgressReader::Result &result) {
     messageLabel_->clear();
     break;
   case FolderRead::Cancelled:
-    messageLabel_->setText(Text(language_, ProgressText::ReadCancelled));
+    messageLabel_->setText(Text(language_, TextKey::ProgressReadCancelled));
     break;
   case FolderRead::Missing:
-    messageLabel_->setText(Text(language_, ProgressText::FolderMissing).arg(shownFolder));
+    messageLabel_->setText(Text(language_, TextKey::ProgressFolderMissing).arg(shownFolder));
     break;
   case FolderRead::Unreadable:
-    messageLabel_->setText(Text(language_, ProgressText::FolderUnreadable).arg(shownFolder));
+    messageLabel_->setText(Text(language_, TextKey::ProgressFolderUnreadable).arg(shownFolder));
     break;
   }
   const QLocale locale = LocaleOf(language_);
-  countsLabel_->setText(Text(language_, ProgressText::RecordsRead)
+  countsLabel_->setText(Text(language_, TextKey::ProgressRecordsRead)
                             .arg(locale.toString(records_->recordFiles))
                             .arg(locale.toString(static_cast<qulonglong>(records_->Size()))));
   const qint64 skipped = records_->badLines;
   skippedLabel_->setVisible(skipped > 0);
   skippedLabel_->setText(
-      skipped == 1 ? Text(language_, ProgressText::SkippedLine)
-                   : Text(language_, ProgressText::SkippedLines).arg(locale.toString(skipped)));
+      skipped == 1 ? Text(language_, TextKey::ProgressSkippedLine)
+                   : Text(language_, TextKey::ProgressSkippedLines).arg(locale.toString(skipped)));
   FillFilters();
   Refilter();
   SetReading(false);
@@ -360,7 +361,7 @@ void ProgressWindow::FillFilters() {
   const QSignalBlocker blockTo(to_);
   // Another folder is another class: its filters start open.
   child_->clear();
-  child_->addItem(Text(language_, ProgressText::EveryChild), QString());
+  child_->addItem(Text(language_, TextKey::ProgressEveryChild), QString());
   for (const QString &name : everything_.byChild->Children())
     child_->addItem(name, name);
   child_->setCurrentIndex(0);
@@ -422,7 +423,7 @@ void ProgressWindow::ShowChart() {
 }
 
 void ProgressWindow::ChooseFolder() {
-  auto *dialog = new QFileDialog(this, Text(language_, ProgressText::OtherFolderTitle), folder_);
+  auto *dialog = new QFileDialog(this, Text(language_, TextKey::ProgressOtherFolderTitle), folder_);
   dialog->setObjectName(QStringLiteral("folderDialog"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setFileMode(QFileDialog::Directory);
@@ -435,13 +436,13 @@ void ProgressWindow::ChooseExportFile() {
   QString where = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (where.isEmpty() || !QDir(where).exists())
     where = QDir::homePath();
-  auto *dialog = new QFileDialog(this, Text(language_, ProgressText::ExportTitle), where,
+  auto *dialog = new QFileDialog(this, Text(language_, TextKey::ProgressExportTitle), where,
                                  QStringLiteral("CSV (*.csv)"));
   dialog->setObjectName(QStringLiteral("exportDialog"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("csv"));
-  dialog->selectFile(Text(language_, ProgressText::ExportFileName));
+  dialog->selectFile(Text(language_, TextKey::ProgressExportFileName));
   connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::ExportTo);
   dialog->open();
 }
@@ -454,7 +455,7 @@ bool ProgressWindow::ExportTo(const QString &path) {
   const bool saved =
       file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
   messageLabel_->setText(
-      Text(language_, saved ? ProgressText::ExportSaved : ProgressText::ExportFailed)
+      Text(language_, saved ? TextKey::ProgressExportSaved : TextKey::ProgressExportFailed)
           .arg(QDir::toNativeSeparators(path)));
   return saved;
 }
