@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <memory>
+
 #include "AboutBox.h"
 #include "AnswerCheck.h"
 #include "Fact.h"
@@ -36,6 +38,9 @@ class TestTablesDialog : public QObject {
 
 private:
   TFormPrincipal *form = nullptr;
+  // Each test's runs start with no records: earlier runs' misses would come
+  // back when rehearsal is switched on, and upset the schedules checked here.
+  std::unique_ptr<QTemporaryDir> data;
 
   // The dialog the menu item opened, or null.
   TTablesDialog *OpenDialog() {
@@ -57,6 +62,9 @@ private:
 
 private slots:
   void init() {
+    data = std::make_unique<QTemporaryDir>();
+    QVERIFY(data->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data->path()));
     form = new TFormPrincipal;
     FormPrincipal = form;
     AboutBox = new TAboutBox(form);
