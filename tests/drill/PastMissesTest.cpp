@@ -20,7 +20,7 @@ namespace {
 const QString Anna = QStringLiteral("Anna");
 
 // One row of a case; the minute is its time's, on one morning.
-struct RowSpec {
+struct CaseRow {
   const char *child;
   const char *mode;
   Verdict verdict;
@@ -28,16 +28,16 @@ struct RowSpec {
   const char *question;
 };
 
-RecordRow RowOf(const RowSpec &spec) {
+RecordRow RowOf(const CaseRow &given) {
   RecordRow row;
-  row.time = QDateTime(QDate(2026, 12, 17), QTime(10, spec.minute, 0), QTimeZone(3600));
-  row.child = QString::fromUtf8(spec.child);
+  row.time = QDateTime(QDate(2026, 12, 17), QTime(10, given.minute, 0), QTimeZone(3600));
+  row.child = QString::fromUtf8(given.child);
   row.machine = QStringLiteral("aula-3");
-  row.mode = QString::fromLatin1(spec.mode);
-  row.question = QString::fromUtf8(spec.question);
+  row.mode = QString::fromLatin1(given.mode);
+  row.question = QString::fromUtf8(given.question);
   row.fact = row.question;
-  row.verdict = spec.verdict;
-  row.answer = spec.verdict == Verdict::GaveUp ? QString() : QStringLiteral("1");
+  row.verdict = given.verdict;
+  row.answer = given.verdict == Verdict::GaveUp ? QString() : QStringLiteral("1");
   row.seconds = 3;
   return row;
 }
@@ -52,7 +52,7 @@ std::vector<std::string> Texts(const std::vector<PastMiss> &misses) {
 
 struct MissCase {
   const char *name;
-  std::vector<RowSpec> rows;
+  std::vector<CaseRow> rows;
   std::vector<std::string> misses;
 };
 
@@ -60,8 +60,8 @@ class PastMissesTable : public testing::TestWithParam<MissCase> {};
 
 TEST_P(PastMissesTable, KeepsTheChildsMissesOldestFirst) {
   std::vector<RecordRow> rows;
-  for (const RowSpec &spec : GetParam().rows)
-    rows.push_back(RowOf(spec));
+  for (const CaseRow &given : GetParam().rows)
+    rows.push_back(RowOf(given));
   EXPECT_EQ(Texts(PastMissesOf(rows, Anna)), GetParam().misses);
 }
 
@@ -110,10 +110,10 @@ protected:
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
   }
-  QByteArray Record(const std::vector<RowSpec> &specs) {
+  QByteArray Record(const std::vector<CaseRow> &cases) {
     QByteArray text = RecordHeader().toUtf8() + "\r\n";
-    for (const RowSpec &spec : specs)
-      text += RecordLine(RowOf(spec)).toUtf8() + "\r\n";
+    for (const CaseRow &given : cases)
+      text += RecordLine(RowOf(given)).toUtf8() + "\r\n";
     return text;
   }
   QTemporaryDir dir_;
