@@ -11,6 +11,7 @@ run=(
   # the voice: the speech service, its espeak-ng voices, Qt's plugin for it
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng qt6-speech-speechd-plugin
   libcanberra0 sound-theme-freedesktop # the alert: event sounds and their theme
+  qt6-wayland # runs as a native client on a Wayland desktop
 )
 build=(
   build-essential cmake ninja-build pkg-config
@@ -28,6 +29,7 @@ test=(
   appstream desktop-file-utils man-db           # validate the desktop data
   debhelper dpkg-dev fakeroot lintian           # build and check the .deb
   openbox # the end-to-end test also runs under a real window manager
+  weston xwayland # ... and under a Wayland compositor, natively and through XWayland
   locales                                       # test.sh makes a decimal-comma locale
 )
 
