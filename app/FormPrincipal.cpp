@@ -856,6 +856,10 @@ void TFormPrincipal::ApplyVoiceHint() {
 void TFormPrincipal::HandOff(const QString &text) {
   if (ReadingOn())
     CopyTextToClipboard(text);
+  Speak(text);
+}
+
+void TFormPrincipal::Speak(const QString &text) {
   // Spoken as the clipboard gets it: cut and decoded the same way.
   if (VoiceOn())
     Voice().Say(HandOffText(text), VoiceLanguage());

@@ -281,6 +281,9 @@ private:
   // Hands a new question, solution or feedback text to the clipboard and to
   // the voice, each when its option is on.
   void HandOff(const QString &text);
+  // Only the voice: a question that comes back after a wrong answer is heard
+  // again, while the clipboard keeps the feedback.
+  void Speak(const QString &text);
   void ShowVoiceAvailability(VoiceState state);
   void ApplyVoiceHint();
   void PrepareVoiceAfterFirstPaint();

@@ -93,6 +93,9 @@ void TFormPrincipal::BitBtnDAcordClick() {
     questionMode_ = mode;
     questionShown_.start();
     EditResultat->clear();
+    // A child who cannot read would otherwise hear only the feedback.
+    const std::optional<Language> language = CurrentLanguage();
+    Speak(SpokenQuestion(question, language ? &*language : nullptr));
   }
 
   EditResultat->setFocus();

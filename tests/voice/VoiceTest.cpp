@@ -123,7 +123,9 @@ private slots:
 
   // The feedback or the solution is spoken when the clipboard would get it,
   // before the wait, whether the clipboard hand-off is on or not; a new
-  // question follows a right answer and a give-up, nothing a wrong one.
+  // question follows a right answer and a give-up, and the same question is
+  // spoken again when it comes back after a wrong one, the clipboard keeping
+  // the feedback.
   void speaksWhatTheReadingOptionHandsOver_data() {
     QTest::addColumn<bool>("spanish");
     QTest::addColumn<bool>("reading");
@@ -178,12 +180,12 @@ private slots:
     QCOMPARE(seen.last().language, language);
     QCOMPARE(clipboardSeen, reading ? duringWait : sentinel);
 
+    QCOMPARE(speaker->said.size(), seen.size() + 1);
+    QCOMPARE(speaker->said.last().text, SpokenQuestion(form->LabelOperacio->text(), &language));
+    QCOMPARE(speaker->said.last().language, language);
     if (action == Action::Wrong) {
-      QCOMPARE(speaker->said.size(), seen.size());
-    } else {
-      QCOMPARE(speaker->said.size(), seen.size() + 1);
-      QCOMPARE(speaker->said.last().text, SpokenQuestion(form->LabelOperacio->text(), &language));
-      QCOMPARE(speaker->said.last().language, language);
+      QCOMPARE(form->LabelOperacio->text(), kQuestion);
+      QCOMPARE(QGuiApplication::clipboard()->text(), reading ? duringWait : sentinel);
     }
     if (!reading)
       QCOMPARE(QGuiApplication::clipboard()->text(), sentinel);
@@ -251,9 +253,13 @@ private slots:
     SetVoice(true);
     form->WrongAnswerText = feedback;
     QString clipboardSeen;
-    QTimer::singleShot(0, form, [&] { clipboardSeen = QGuiApplication::clipboard()->text(); });
+    QString spokenSeen;
+    QTimer::singleShot(0, form, [&] {
+      clipboardSeen = QGuiApplication::clipboard()->text();
+      spokenSeen = speaker->said.last().text;
+    });
     Act(Action::Wrong);
-    QCOMPARE(speaker->said.last().text, spoken);
+    QCOMPARE(spokenSeen, spoken);
     QCOMPARE(clipboardSeen, spoken);
   }
 
