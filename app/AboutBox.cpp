@@ -286,13 +286,13 @@ void TAboutBox::PlaceOnFirstShow() {
   if (placed_)
     return;
   placed_ = true;
-  const QScreen *where = screen();
-  if (!where)
+  const QRect screen = PlacementScreen(this);
+  if (screen.isEmpty())
     return;
   // Not mapped yet: the window manager is asked for the frame it will draw.
   const QMargins frame = FrameBeforeMapping(this);
-  const QSize outer = size().grownBy(frame);
-  setGeometry(ClientRectFor(CentredOuterOrigin(where->geometry(), outer), outer, frame));
+  const QSize outer = ToPlacementPixels(size(), PlacementScale(this)).grownBy(frame);
+  PlaceClientRect(this, ClientRectFor(CentredOuterOrigin(screen, outer), outer, frame));
 }
 
 void TAboutBox::closeEvent(QCloseEvent *event) {

@@ -593,8 +593,11 @@ void TFormPrincipal::MenuParlantDeClick() {
 // ---- Window size and place. ----
 
 int TFormPrincipal::OuterHeight() const {
+  if (!shownBefore_)
+    return height();
   const QMargins frame = CurrentFrame(this);
-  return height() + frame.top() + frame.bottom();
+  const int outer = PlacedClientRect(this).height() + frame.top() + frame.bottom();
+  return qRound(outer / PlacementScale(this));
 }
 
 void TFormPrincipal::SetOuterHeight(int height) {
@@ -602,11 +605,32 @@ void TFormPrincipal::SetOuterHeight(int height) {
   ApplyOuterSize();
 }
 
+QSize TFormPrincipal::PlacedOuterSize() const {
+  return ToPlacementPixels(QSize(OuterWidth, outerHeight_), PlacementScale(this));
+}
+
 void TFormPrincipal::ApplyOuterSize() {
   // Before the first show the frame is not known: the whole size goes to the
   // window itself, and the first show sets it again with the frame.
-  const QMargins frame = shownBefore_ ? CurrentFrame(this) : QMargins();
-  resize(ClientSizeFor(QSize(OuterWidth, outerHeight_), frame));
+  if (!shownBefore_) {
+    resize(OuterWidth, outerHeight_);
+    return;
+  }
+  const QMargins frame = CurrentFrame(this);
+  const QSize outer = PlacedOuterSize();
+  const QSize client = ClientSizeFor(outer, frame);
+  if (ProgramsPlaceWindows()) {
+    // Grown past the bottom of the work area (the keypad shown low on the
+    // screen), the window moves up until all of it can be seen.
+    const QRect placed = PlacedClientRect(this);
+    const int outerTop = placed.top() - frame.top();
+    const int top = TopKeepingInside(PlacementWorkArea(this), outerTop, outer.height());
+    if (top != outerTop) {
+      PlaceClientRect(this, QRect(QPoint(placed.left(), top + frame.top()), client));
+      return;
+    }
+  }
+  ResizeClient(this, client);
 }
 
 void TFormPrincipal::showEvent(QShowEvent *event) {
@@ -617,30 +641,48 @@ void TFormPrincipal::showEvent(QShowEvent *event) {
   // The window is not mapped yet: the window manager is asked for the frame
   // it will draw, so that the outer size and the centring hold from the first
   // frame the user sees. Centred with the height of this moment; never moved
-  // by the program again.
+  // by the program again but to keep all of it on the screen.
   PlaceByOuterEdge(FrameBeforeMapping(this));
 }
 
+void TFormPrincipal::setVisible(bool visible) {
+  const bool first = visible && !shownBefore_;
+  QMainWindow::setVisible(visible);
+  if (!first || !shownBefore_)
+    return;
+  // A frame the platform knows only once the window is shown (the decoration
+  // Qt draws on Wayland) is taken before the first frame reaches the screen;
+  // so are the exact pixels the showing itself may have rounded.
+  const QMargins frame = CurrentFrame(this);
+  if (frame != placedFrame_)
+    FollowFrame(frame);
+  else if (PlacementScale(this) != 1)
+    ApplyOuterSize();
+}
+
 void TFormPrincipal::PlaceByOuterEdge(const QMargins &frame) {
-  const QSize outer(OuterWidth, outerHeight_);
-  const QScreen *where = screen();
-  const QPoint origin = where ? CentredOuterOrigin(where->geometry(), outer) : QPoint();
-  setGeometry(ClientRectFor(origin, outer, frame));
+  const QSize outer = PlacedOuterSize();
+  const QRect screen = PlacementScreen(this);
+  const QPoint origin = screen.isEmpty() ? QPoint() : CentredOuterOrigin(screen, outer);
+  PlaceClientRect(this, ClientRectFor(origin, outer, frame));
   placedFrame_ = frame;
+}
+
+void TFormPrincipal::FollowFrame(const QMargins &frame) {
+  // A frame other than the one the window was placed with (a window manager
+  // that did not answer in time, a decoration made on showing, or a new
+  // theme): the outer size follows it, and so does the centring, once.
+  if (!centredAgain_ && frame != placedFrame_) {
+    centredAgain_ = true;
+    PlaceByOuterEdge(frame);
+  } else {
+    ApplyOuterSize();
+  }
 }
 
 bool TFormPrincipal::event(QEvent *event) {
   if (event->type() == FrameChangedEventType()) {
-    // A frame published after the window was placed (a window manager that
-    // did not answer in time, or a new theme): the outer size follows it, and
-    // so does the centring if the program placed the window with another one.
-    const QMargins frame = CurrentFrame(this);
-    if (!centredAgain_ && frame != placedFrame_) {
-      centredAgain_ = true;
-      PlaceByOuterEdge(frame);
-    } else {
-      ApplyOuterSize();
-    }
+    FollowFrame(CurrentFrame(this));
     return true;
   }
   return QMainWindow::event(event);

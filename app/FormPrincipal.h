@@ -46,6 +46,7 @@ class TFormPrincipal : public QMainWindow {
 public:
   explicit TFormPrincipal(QWidget *parent = nullptr);
   ~TFormPrincipal() override;
+  void setVisible(bool visible) override;
 
   // ---- Controls, in the order they are created (later ones lie above). ----
   // The client area below the menu bar; every control is placed in it.
@@ -197,7 +198,8 @@ public:
 
   // Outer sizes include the frame the window manager publishes (caption bar
   // and borders) and the menu bar, which lies inside the window above
-  // ClientArea.
+  // ClientArea. They are logical pixels; at a scale factor the window takes
+  // exactly that many more pixels of the screen, its frame included.
   int OuterHeight() const;
   // Sets the outer height, keeping width and position. Before the first show
   // the frame is not known yet and counts as nothing; the first show asks the
@@ -274,8 +276,12 @@ private:
                        ExerciseMode mode, qint64 shownForMs);
   // How long the question on the label has been shown, in milliseconds.
   qint64 QuestionShownForMs() const;
+  // The outer size in placement pixels.
+  QSize PlacedOuterSize() const;
   // Centres the window by its outer edge, for this frame.
   void PlaceByOuterEdge(const QMargins &frame);
+  // Takes a frame learnt after the window was placed.
+  void FollowFrame(const QMargins &frame);
   // The radio button of the exercise group that Tab stops at.
   void UpdateExerciseTabStop();
   // Hands a new question, solution or feedback text to the clipboard and to

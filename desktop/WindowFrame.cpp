@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 
@@ -44,12 +45,15 @@ struct Atoms {
   xcb_atom_t requestFrameExtents = XCB_ATOM_NONE;
   xcb_atom_t supported = XCB_ATOM_NONE;
   xcb_atom_t supportingWmCheck = XCB_ATOM_NONE;
+  xcb_atom_t workArea = XCB_ATOM_NONE;
+  xcb_atom_t currentDesktop = XCB_ATOM_NONE;
 };
 
 const Atoms &AtomsOf(xcb_connection_t *connection) {
   static const Atoms atoms{
       Atom(connection, "_NET_FRAME_EXTENTS"), Atom(connection, "_NET_REQUEST_FRAME_EXTENTS"),
-      Atom(connection, "_NET_SUPPORTED"), Atom(connection, "_NET_SUPPORTING_WM_CHECK")};
+      Atom(connection, "_NET_SUPPORTED"),     Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+      Atom(connection, "_NET_WORKAREA"),      Atom(connection, "_NET_CURRENT_DESKTOP")};
   return atoms;
 }
 
@@ -76,6 +80,60 @@ xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window) {
   const xcb_window_t root = reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
   std::free(reply);
   return root;
+}
+
+xcb_window_t DefaultRoot(xcb_connection_t *connection) {
+  const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  return screens.rem ? screens.data->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The size of a window as the server has it; nothing for a window that is
+// gone.
+std::optional<QSize> ServerSize(xcb_connection_t *connection, xcb_window_t window) {
+  xcb_get_geometry_reply_t *reply =
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+  if (!reply)
+    return std::nullopt;
+  const QSize size(reply->width, reply->height);
+  std::free(reply);
+  return size;
+}
+
+// The window's client rectangle on the root window, in the server's pixels.
+std::optional<QRect> ServerClientRect(xcb_connection_t *connection, xcb_window_t window) {
+  const xcb_window_t root = RootOf(connection, window);
+  const auto size = ServerSize(connection, window);
+  if (root == XCB_WINDOW_NONE || !size)
+    return std::nullopt;
+  xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+      connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+  if (!reply)
+    return std::nullopt;
+  const QRect rect(QPoint(reply->dst_x, reply->dst_y), *size);
+  std::free(reply);
+  return rect;
+}
+
+// The work area the window manager publishes for the current desktop.
+std::optional<QRect> PublishedWorkArea(xcb_connection_t *connection, xcb_window_t root) {
+  const Atoms &atoms = AtomsOf(connection);
+  const auto areas = Property(connection, root, atoms.workArea, XCB_ATOM_CARDINAL);
+  if (!areas || areas->size() < 4)
+    return std::nullopt;
+  const auto desktop = Property(connection, root, atoms.currentDesktop, XCB_ATOM_CARDINAL);
+  std::size_t index = desktop && !desktop->empty() ? desktop->front() : 0;
+  if (4 * index + 4 > areas->size())
+    index = 0;
+  const auto &a = *areas;
+  return QRect(static_cast<int>(a[4 * index]), static_cast<int>(a[4 * index + 1]),
+               static_cast<int>(a[4 * index + 2]), static_cast<int>(a[4 * index + 3]));
+}
+
+// The window's native window, once it has been made.
+std::optional<xcb_window_t> NativeWindow(const QWidget *window) {
+  if (!window->testAttribute(Qt::WA_WState_Created))
+    return std::nullopt;
+  return static_cast<xcb_window_t>(window->internalWinId());
 }
 
 // A running window manager that answers _NET_REQUEST_FRAME_EXTENTS. The check
@@ -170,13 +228,13 @@ QMargins FrameBeforeMapping(QWidget *window, int timeoutMs) {
 QMargins CurrentFrame(const QWidget *window) {
 #ifdef TAULES_X11
   if (xcb_connection_t *connection = Connection()) {
-    if (!window->testAttribute(Qt::WA_WState_Created))
+    const auto id = NativeWindow(window);
+    if (!id)
       return {};
-    if (const auto published =
-            PublishedFrame(connection, static_cast<xcb_window_t>(window->internalWinId())))
-      return *published;
-    // A window manager that publishes nothing: the platform's own reckoning
-    // (zero with no window manager at all).
+    // A window manager that publishes nothing counts as none: the windows it
+    // wraps ours in may hold more than its frame (a compositor's shadows), so
+    // their size says nothing certain.
+    return PublishedFrame(connection, *id).value_or(QMargins());
   }
 #endif
   return PlatformFrame(window);
@@ -207,6 +265,158 @@ std::optional<QMargins> FrameFromExtents(std::span<const std::uint32_t> values) 
   const auto top = static_cast<int>(values[2]);
   const auto bottom = static_cast<int>(values[3]);
   return QMargins(left, top, right, bottom);
+}
+
+namespace {
+
+// The top-left corner of the window's screen, the same in logical and in
+// placement pixels: Qt scales a screen's size, not its place.
+QPoint ScreenOrigin(const QWidget *window) {
+  const QScreen *screen = window->screen();
+  return screen ? screen->geometry().topLeft() : QPoint();
+}
+
+// A logical rectangle in placement pixels, and back, as Qt converts a
+// window's geometry: about its screen's top-left corner.
+QRect ToPlacementRect(const QWidget *window, const QRect &logical) {
+  const qreal scale = PlacementScale(window);
+  const QPoint origin = ScreenOrigin(window);
+  const QPointF place = QPointF(logical.topLeft() - origin) * scale;
+  return QRect(origin + place.toPoint(), ToPlacementPixels(logical.size(), scale));
+}
+
+QRect ToLogicalRect(const QWidget *window, const QRect &placed) {
+  const qreal scale = PlacementScale(window);
+  const QPoint origin = ScreenOrigin(window);
+  const QPointF place = QPointF(placed.topLeft() - origin) / scale;
+  return QRect(origin + place.toPoint(), ToPlacementPixels(placed.size(), 1 / scale));
+}
+
+#ifdef TAULES_X11
+// At a scale factor Qt asks the window manager to size the window only in
+// steps of whole logical pixels (two pixels at 2x). A window manager that
+// follows that could never give the window an outer size that its own frame
+// makes odd, so the steps are taken out again; the program lays itself out
+// at any size.
+void DropResizeSteps(xcb_connection_t *connection, xcb_window_t id) {
+  constexpr std::uint32_t ResizeStepsFlag = 1u << 6;
+  constexpr std::size_t FlagsField = 0, WidthStepField = 9, HeightStepField = 10;
+  auto hints = Property(connection, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS)
+                   .value_or(std::vector<std::uint32_t>());
+  if (hints.size() <= HeightStepField || !(hints[FlagsField] & ResizeStepsFlag))
+    return;
+  hints[FlagsField] &= ~ResizeStepsFlag;
+  hints[WidthStepField] = hints[HeightStepField] = 0;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS,
+                      XCB_ATOM_WM_SIZE_HINTS, 32, static_cast<std::uint32_t>(hints.size()),
+                      hints.data());
+}
+
+void ConfigureOnServer(xcb_connection_t *connection, xcb_window_t id, const QRect *place,
+                       const QSize &size) {
+  DropResizeSteps(connection, id);
+  std::vector<std::uint32_t> values;
+  std::uint16_t mask = XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+  if (place) {
+    mask |= XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y;
+    values.push_back(static_cast<std::uint32_t>(place->x()));
+    values.push_back(static_cast<std::uint32_t>(place->y()));
+  }
+  values.push_back(static_cast<std::uint32_t>(std::max(1, size.width())));
+  values.push_back(static_cast<std::uint32_t>(std::max(1, size.height())));
+  xcb_configure_window(connection, id, mask, values.data());
+  xcb_flush(connection);
+}
+
+// A made window at a scale factor is placed on the server directly, in its
+// exact pixels: Qt's logical geometry cannot always express them, and Qt
+// would round its own place too. Qt takes the geometry the server reports.
+std::optional<xcb_window_t> PlacedOnServer(const QWidget *window) {
+  if (!Connection() || PlacementScale(window) == 1)
+    return std::nullopt;
+  return NativeWindow(window);
+}
+#endif
+
+} // namespace
+
+qreal PlacementScale(const QWidget *window) {
+#ifdef TAULES_X11
+  if (Connection())
+    return window->devicePixelRatioF();
+#endif
+  Q_UNUSED(window);
+  return 1;
+}
+
+QSize ToPlacementPixels(const QSize &logical, qreal scale) {
+  return QSize(qRound(logical.width() * scale), qRound(logical.height() * scale));
+}
+
+bool ProgramsPlaceWindows() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QRect PlacementScreen(const QWidget *window) {
+  const QScreen *screen = window->screen();
+  if (!screen)
+    return {};
+#ifdef TAULES_X11
+  // One screen covers the whole X screen, whose size the server gives in
+  // its own pixels; Qt's logical size of it is rounded.
+  if (xcb_connection_t *connection = Connection();
+      connection && QGuiApplication::screens().size() == 1)
+    if (const auto root = ServerSize(connection, DefaultRoot(connection)))
+      return QRect(screen->geometry().topLeft(), *root);
+#endif
+  return ToPlacementRect(window, screen->geometry());
+}
+
+QRect PlacementWorkArea(const QWidget *window) {
+  const QRect screen = PlacementScreen(window);
+#ifdef TAULES_X11
+  if (xcb_connection_t *connection = Connection())
+    if (const auto area = PublishedWorkArea(connection, DefaultRoot(connection)))
+      if (const QRect inside = screen & *area; !inside.isEmpty())
+        return inside;
+  if (Connection())
+    return screen;
+#endif
+  const QScreen *where = window->screen();
+  return where ? ToPlacementRect(window, where->availableGeometry()) : screen;
+}
+
+QRect PlacedClientRect(const QWidget *window) {
+#ifdef TAULES_X11
+  if (xcb_connection_t *connection = Connection())
+    if (const auto id = NativeWindow(window))
+      if (const auto rect = ServerClientRect(connection, *id))
+        return *rect;
+#endif
+  return ToPlacementRect(window, window->geometry());
+}
+
+void PlaceClientRect(QWidget *window, const QRect &client) {
+#ifdef TAULES_X11
+  if (const auto id = PlacedOnServer(window))
+    return ConfigureOnServer(Connection(), *id, &client, client.size());
+#endif
+  window->setGeometry(ToLogicalRect(window, client));
+}
+
+void ResizeClient(QWidget *window, const QSize &client) {
+#ifdef TAULES_X11
+  if (const auto id = PlacedOnServer(window))
+    return ConfigureOnServer(Connection(), *id, nullptr, client);
+#endif
+  window->resize(ToPlacementPixels(client, 1 / PlacementScale(window)));
+}
+
+int TopKeepingInside(const QRect &area, int outerTop, int outerHeight) {
+  const int overflow = outerTop + outerHeight - (area.top() + area.height());
+  if (overflow <= 0)
+    return outerTop;
+  return std::max(area.top(), outerTop - overflow);
 }
 
 QSize ClientSizeFor(const QSize &outer, const QMargins &frame) {

@@ -2,12 +2,20 @@
 // The frame a window manager draws around a top-level window (borders and
 // caption bar), taken from what the window manager publishes rather than
 // guessed, and the plain geometry that places a window by its outer edge.
+//
+// Windows are placed in placement pixels, the pixels the window system
+// places windows in. On X11 they are the server's own pixels: window managers
+// publish their frames in them, and the program's scale factor does not
+// reach those frames. Elsewhere they are the program's logical pixels: on
+// Wayland the decoration Qt draws is scaled with the window, and the window
+// system scales the whole.
 #pragma once
 
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <optional>
@@ -15,15 +23,28 @@
 
 class QWidget;
 
-// The frame the window will have once it is mapped. On X11, a window manager
-// that offers it is asked for the frame before the window is mapped, and the
-// answer is awaited for at most timeoutMs; with no window manager the frame
-// is zero. Elsewhere (offscreen) it is the frame the platform reports.
+// Placement pixels per logical pixel of the window.
+qreal PlacementScale(const QWidget *window);
+
+// A logical size in placement pixels, rounded to whole pixels.
+QSize ToPlacementPixels(const QSize &logical, qreal scale);
+
+// Whether the window system lets a program place its own windows. Wayland
+// does not: the compositor places every window and reports no position.
+bool ProgramsPlaceWindows();
+
+// The frame the window will have once it is mapped, in placement pixels. On
+// X11, a window manager that offers it is asked for the frame before the
+// window is mapped, and the answer is awaited for at most timeoutMs; with no
+// window manager, or one that publishes no frame, the frame is zero.
+// Elsewhere it is the frame the platform reports, which on Wayland is known
+// only once the window has been shown.
 // The window's native window must exist (it does once show() has begun).
 QMargins FrameBeforeMapping(QWidget *window, int timeoutMs = 500);
 
-// The frame as published now for a shown window: _NET_FRAME_EXTENTS on X11,
-// otherwise the platform's own frame.
+// The frame as published now for a shown window, in placement pixels:
+// _NET_FRAME_EXTENTS on X11 (zero when nothing is published), otherwise the
+// platform's own frame.
 QMargins CurrentFrame(const QWidget *window);
 
 // From the first call on, a top-level window receives an event of type
@@ -36,6 +57,20 @@ int FrameChangedEventType();
 // values in the order left, right, top, bottom (not QMargins' order); values
 // past the fourth are ignored. Nothing when there are fewer than four.
 std::optional<QMargins> FrameFromExtents(std::span<const std::uint32_t> values);
+// The window's screen, and the part of it that windows may cover (without
+// panels and docks), in placement pixels; empty without a screen.
+QRect PlacementScreen(const QWidget *window);
+QRect PlacementWorkArea(const QWidget *window);
+
+// The window's client rectangle as the window system has it, in placement
+// pixels.
+QRect PlacedClientRect(const QWidget *window);
+
+// Gives the window this client rectangle, or only this client size, in
+// placement pixels. On X11 the server gets the exact pixels, which Qt's
+// logical geometry cannot always express at a fractional or odd scale.
+void PlaceClientRect(QWidget *window, const QRect &client);
+void ResizeClient(QWidget *window, const QSize &client);
 
 // The client size that gives a window of this outer size.
 QSize ClientSizeFor(const QSize &outer, const QMargins &frame);
@@ -47,3 +82,8 @@ QPoint CentredOuterOrigin(const QRect &area, const QSize &outer);
 
 // The client rectangle of a window whose outer edge begins at outerOrigin.
 QRect ClientRectFor(const QPoint &outerOrigin, const QSize &outer, const QMargins &frame);
+
+// The top of a window's outer edge, now at outerTop, once it is outerHeight
+// high: unchanged while its bottom stays inside the area, otherwise moved up
+// as far as needed, but never above the area's top.
+int TopKeepingInside(const QRect &area, int outerTop, int outerHeight);

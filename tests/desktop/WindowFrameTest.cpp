@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a window by its outer edge: the frame as the window manager
 // publishes it, and the client rectangle that gives a window of a given outer
-// size, centred on a screen, for a given frame.
+// size, centred on a screen, for a given frame; the outer size at a scale
+// factor; keeping a growing window inside the work area.
 #include <QTest>
 
 #include <vector>
@@ -71,6 +72,53 @@ private slots:
     QCOMPARE(parsed.has_value(), found);
     if (found)
       QCOMPARE(*parsed, frame);
+  }
+
+  // Growing down past the work area's bottom moves the window up by what
+  // overflows, never above the area's top; a window that fits stays put.
+  void keptInsideTheWorkArea_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("kept");
+    // A 1024-high screen with a 30-pixel panel at the bottom.
+    const QRect area(0, 0, 1280, 994);
+    QTest::newRow("fits") << area << 353 << 488 << 353;
+    QTest::newRow("touches the bottom") << area << 506 << 488 << 506;
+    QTest::newRow("one pixel over") << area << 507 << 488 << 506;
+    QTest::newRow("keypad shown low") << area << 676 << 488 << 506;
+    QTest::newRow("taller than the area") << area << 676 << 1200 << 0;
+    QTest::newRow("panel at the top") << QRect(0, 40, 1280, 984) << 900 << 488 << 536;
+    QTest::newRow("taller, panel at the top") << QRect(0, 40, 1280, 984) << 900 << 1200 << 40;
+    QTest::newRow("second screen below") << QRect(0, 1024, 1280, 1024) << 1700 << 488 << 1560;
+  }
+
+  void keptInsideTheWorkArea() {
+    QFETCH(QRect, area);
+    QFETCH(int, top);
+    QFETCH(int, height);
+    QFETCH(int, kept);
+    QCOMPARE(TopKeepingInside(area, top, height), kept);
+  }
+
+  // The outer size in the window system's pixels at the usual scale factors;
+  // a half pixel rounds up.
+  void placementPixels_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("withKeypad");
+    QTest::addColumn<QSize>("withoutKeypad");
+    QTest::newRow("1") << 1.0 << QSize(800, 488) << QSize(800, 318);
+    QTest::newRow("1.25") << 1.25 << QSize(1000, 610) << QSize(1000, 398);
+    QTest::newRow("1.5") << 1.5 << QSize(1200, 732) << QSize(1200, 477);
+    QTest::newRow("2") << 2.0 << QSize(1600, 976) << QSize(1600, 636);
+  }
+
+  void placementPixels() {
+    QFETCH(qreal, scale);
+    QFETCH(QSize, withKeypad);
+    QFETCH(QSize, withoutKeypad);
+    QCOMPARE(ToPlacementPixels(QSize(800, 488), scale), withKeypad);
+    QCOMPARE(ToPlacementPixels(QSize(800, 318), scale), withoutKeypad);
   }
 
   void frameLargerThanTheWindowLeavesNoNegativeSize() {
