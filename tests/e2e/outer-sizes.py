@@ -1,0 +1,258 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The main window's outer size, from the moment it maps, on every window
+system it meets and at every usual scale factor, with the keypad hidden and
+shown: 800 x 318 and 800 x 488 logical pixels, that many times the scale in
+the window system's pixels, frame included.
+
+- openbox on Xvfb: the client geometry the X server reports plus the frame
+  the window manager publishes; the window is centred.
+- weston's XWayland: the same; weston's window manager publishes no frame,
+  so its decoration is not counted (the compositor's own view, decoration
+  included, is printed beside). The compositor places the window.
+- Wayland with Qt's own decoration: the window geometry the program gives
+  the compositor (xdg_surface.set_window_geometry), decoration included.
+  The compositor places the window.
+
+Usage: outer-sizes.py PROGRAM OUTPUT_FOLDER
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM = os.path.abspath(sys.argv[1])
+OUTPUT = os.path.abspath(sys.argv[2])
+SCREEN = (2560, 1600)
+SCALES = (1, 1.25, 1.5, 2)
+# How the scale is asked for: Qt's factor for all screens, or a screen's own
+# (as a desktop's settings give it).
+FACTOR, SCREEN_FACTOR = "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"
+HEIGHTS = {False: 318, True: 488}
+TIMEOUT = 15.0
+# Samples are taken for this long after the window maps; every one of them
+# must have the outer size.
+WATCH = 0.6
+
+
+def scaled(logical, scale):
+    # A half pixel rounds up, as Qt rounds.
+    return int(logical * scale + 0.5)
+
+
+def run(*args, env=None):
+    return subprocess.run(args, capture_output=True, text=True, env=env, timeout=TIMEOUT).stdout
+
+
+def wait_for(what, check):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        value = check()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Platform:
+    """Servers of one window system, started once for all its cases."""
+
+    def __init__(self, name):
+        self.name = name
+        self.processes = []
+        self.runtime = tempfile.mkdtemp(prefix="taulescorvil-sizes-")
+        os.chmod(self.runtime, 0o700)
+        self.env = {k: v for k, v in os.environ.items()
+                    if k not in ("DISPLAY", "WAYLAND_DISPLAY", FACTOR, SCREEN_FACTOR)}
+        self.env["XDG_RUNTIME_DIR"] = self.runtime
+
+    def spawn(self, args, **kwargs):
+        process = subprocess.Popen(args, env=self.env, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def stop(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+class Openbox(Platform):
+    centred = True
+
+    def __init__(self):
+        super().__init__("openbox")
+        read_end, write_end = os.pipe()
+        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                    "%dx%dx24" % SCREEN, "-nolisten", "tcp"],
+                   pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            self.env["DISPLAY"] = ":" + f.readline().strip()
+        self.spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        wait_for("openbox", lambda: "window id" in run(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", env=self.env))
+        self.platform = "xcb"
+
+
+class Weston(Platform):
+    centred = False
+
+    def __init__(self, name, xwayland):
+        super().__init__(name)
+        log = os.path.join(self.runtime, "weston.log")
+        args = ["weston", "--backend=headless-backend.so", "--socket=taules-sizes",
+                "--idle-time=0", "--width=%d" % SCREEN[0], "--height=%d" % SCREEN[1],
+                "--log=" + log]
+        if xwayland:
+            args += ["--xwayland", "--debug"]
+        self.spawn(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env["WAYLAND_DISPLAY"] = "taules-sizes"
+        socket = os.path.join(self.runtime, "taules-sizes")
+        wait_for("weston", lambda: os.path.exists(socket))
+        if xwayland:
+            display = wait_for("XWayland", lambda: re.search(
+                r"xserver listening on display (:\d+)", read(log)))
+            self.env["DISPLAY"] = display.group(1)
+            self.platform = "xcb"
+        else:
+            self.platform = "wayland"
+
+
+def read(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
+def x_outer(env, window):
+    info = run("xwininfo", "-id", window, env=env)
+    field = lambda name: int(re.search(name + r":\s*(-?\d+)", info).group(1))
+    m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)",
+                  run("xprop", "-id", window, "_NET_FRAME_EXTENTS", env=env))
+    left, right, top, bottom = (int(v) for v in m.groups()) if m else (0, 0, 0, 0)
+    return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
+            field("Width") + left + right, field("Height") + top + bottom)
+
+
+def start(platform, home, scale, keypad, log, variable=FACTOR):
+    with open(os.path.join(home, ".config", "taulescorvil.ini"), "w") as f:
+        f.write("[ZOVEZA]\nBOTONS=%s\n" % ("SI" if keypad else "NO"))
+    env = dict(platform.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, "data"), LANG="C.UTF-8",
+               QT_QPA_PLATFORM=platform.platform)
+    env[variable] = str(scale)
+    if platform.platform == "wayland":
+        env["WAYLAND_DEBUG"] = "1"
+    return subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=log)
+
+
+def x_case(platform, home, scale, keypad, want, variable):
+    """Every sample from the map on; the place where the program places."""
+    debug = None
+    if isinstance(platform, Weston):
+        debug = subprocess.Popen(["weston-debug", "xwm-wm-x11"], env=platform.env,
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                 errors="replace")
+    with open(os.devnull, "w") as log:
+        process = start(platform, home, scale, keypad, log, variable)
+    try:
+        def mapped():
+            out = run("xdotool", "search", "--onlyvisible", "--name", "Projecte",
+                      env=platform.env).split()
+            return out[0] if out else None
+        window = wait_for("the main window", mapped)
+        samples = []
+        end = time.monotonic() + WATCH
+        while time.monotonic() < end:
+            samples.append(x_outer(platform.env, window))
+        problems = ["outer %s" % (s,) for s in samples if s[2:] != want]
+        if platform.centred:
+            place = ((SCREEN[0] - want[0]) // 2, (SCREEN[1] - want[1]) // 2)
+            problems += ["top-left %s, not %s" % (s[:2], place) for s in samples[-1:]
+                         if s[:2] != place]
+        seen = samples[-1][2:]
+    finally:
+        process.terminate()
+        process.wait()
+    note = ""
+    if debug is not None:
+        debug.terminate()
+        out, _ = debug.communicate()
+        shown = re.findall(r"geometry: -?\d+,-?\d+ (\d+)x(\d+)", out)
+        if shown:
+            note = "compositor shows %sx%s" % shown[0]
+    return seen, problems, note
+
+
+def wayland_case(platform, home, scale, keypad, want, variable):
+    """Every window geometry the main window's surface is given."""
+    path = os.path.join(home, "wayland.log")
+    with open(path, "w") as log:
+        process = start(platform, home, scale, keypad, log, variable)
+    try:
+        def geometries():
+            text = read(path)
+            titled = re.search(r"xdg_toplevel@(\d+)\.set_title\(\"Projecte", text)
+            if not titled:
+                return None
+            toplevel = re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@%s\)"
+                                 % titled.group(1), text)
+            sizes = re.findall(r"xdg_surface@%s\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)"
+                               % toplevel.group(1), text) if toplevel else []
+            return [(int(w), int(h)) for w, h in sizes] or None
+        wait_for("the main window's geometry", geometries)
+        time.sleep(WATCH)
+        sizes = geometries()
+    finally:
+        process.terminate()
+        process.wait()
+    problems = ["window geometry %s" % (s,) for s in sizes if s != want]
+    return sizes[-1], problems, ""
+
+
+def main():
+    failures = 0
+    rows = []
+    home = tempfile.mkdtemp(prefix="taulescorvil-sizes-home-")
+    os.makedirs(os.path.join(home, ".config"))
+    try:
+        for make in (Openbox, lambda: Weston("XWayland", True), lambda: Weston("Wayland", False)):
+            platform = make()
+            try:
+                cases = [(keypad, scale, FACTOR) for keypad in (False, True) for scale in SCALES]
+                if platform.name == "openbox":
+                    cases += [(keypad, 2, SCREEN_FACTOR) for keypad in (False, True)]
+                for keypad, scale, variable in cases:
+                    want = (scaled(800, scale), scaled(HEIGHTS[keypad], scale))
+                    case = wayland_case if platform.platform == "wayland" else x_case
+                    seen, problems, note = case(platform, home, scale, keypad, want, variable)
+                    status = "ok" if not problems else "FAILED: " + "; ".join(problems)
+                    failures += bool(problems)
+                    how = "%s%s" % (scale, "" if variable == FACTOR else " (screen)")
+                    rows.append("%-9s %-12s %-7s %-11s %-11s %s %s" % (
+                        platform.name, how, "keypad" if keypad else "-",
+                        "%dx%d" % want, "%dx%d" % seen, status, note))
+                    print(rows[-1], flush=True)
+            finally:
+                platform.stop()
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+    with open(os.path.join(OUTPUT, "outer-sizes.txt"), "w") as f:
+        f.write("platform  scale        keypad  wanted      seen\n" + "\n".join(rows) + "\n")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
