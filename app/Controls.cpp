@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
+#include <QIconEngine>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,31 +9,52 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include <utility>
-
 namespace {
 
-QPixmap CheckMark(const CheckMarkShape &shape, const QColor &colour) {
-  QPixmap pixmap(shape.side, shape.side);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath path;
-  path.moveTo(shape.points[0]);
-  path.lineTo(shape.points[1]);
-  path.lineTo(shape.points[2]);
-  painter.setPen(QPen(colour, shape.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(path);
-  return pixmap;
-}
+// The OK glyph drawn at whatever size it is asked for, in device pixels, so
+// it is sharp on a dense screen too.
+class CheckMarkEngine : public QIconEngine {
+public:
+  explicit CheckMarkEngine(const CheckMarkShape &shape) : shape_(shape) {}
+
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override {
+    const QColor colour = mode == QIcon::Disabled ? QColor(128, 128, 128) : QColor(0, 128, 0);
+    QPainterPath path;
+    path.moveTo(shape_.points[0]);
+    path.lineTo(shape_.points[1]);
+    path.lineTo(shape_.points[2]);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate(rect.topLeft());
+    painter->scale(qreal(rect.width()) / shape_.side, qreal(rect.height()) / shape_.side);
+    painter->setPen(QPen(colour, shape_.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(path);
+    painter->restore();
+  }
+
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    return picture;
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(shape_.side, shape_.side)};
+  }
+
+  QIconEngine *clone() const override { return new CheckMarkEngine(shape_); }
+
+private:
+  CheckMarkShape shape_;
+};
 
 } // namespace
 
 QIcon OkGlyph(const CheckMarkShape &shape) {
-  QIcon icon;
-  icon.addPixmap(CheckMark(shape, QColor(0, 128, 0)), QIcon::Normal);
-  icon.addPixmap(CheckMark(shape, QColor(128, 128, 128)), QIcon::Disabled);
-  return icon;
+  return QIcon(new CheckMarkEngine(shape));
 }
 
 void TAutoSizeLabel::setText(const QString &text) {
@@ -42,6 +64,7 @@ void TAutoSizeLabel::setText(const QString &text) {
 
 void TPictureLabel::SetPicture(Drawing drawing) {
   drawing_ = drawing;
+  drawnRatio_ = 0;
   if (isVisible())
     DrawPicture();
 }
@@ -61,10 +84,13 @@ void TPictureLabel::paintEvent(QPaintEvent *event) {
 }
 
 void TPictureLabel::DrawPicture() {
-  if (!drawing_)
+  // Drawn once for the screen's density, and again only on a screen of
+  // another density.
+  const qreal ratio = devicePixelRatioF();
+  if (!drawing_ || ratio == drawnRatio_)
     return;
-  const Drawing drawing = std::exchange(drawing_, nullptr);
-  setPixmap(QPixmap::fromImage(drawing()));
+  drawnRatio_ = ratio;
+  setPixmap(QPixmap::fromImage(drawing_(ratio)));
 }
 
 void TakeLeftPress(QMouseEvent *event) {

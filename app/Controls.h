@@ -11,7 +11,8 @@
 class QMouseEvent;
 
 // The OK glyph: a green check mark, grey while its button is disabled,
-// drawn as a polyline of three points on a square of the given side.
+// drawn as a polyline of three points on a square of the given side, at any
+// size and density it is shown at.
 struct CheckMarkShape {
   int side;
   qreal penWidth;
@@ -33,12 +34,13 @@ public:
 // A label whose picture is drawn the first time it is needed: when the label
 // is first painted, or when its pixmap is asked for. Most of the about window's
 // pictures stay hidden until the picture ring or a click brings them up, so
-// start-up need not pay for them.
+// start-up need not pay for them. The picture is drawn for the density of the
+// label's screen, and again if the label reaches a screen of another.
 class TPictureLabel : public QLabel {
   Q_OBJECT
 public:
   using QLabel::QLabel;
-  using Drawing = QImage (*)();
+  using Drawing = QImage (*)(qreal scale);
 
   // The picture to show; drawn at once if the label is already visible.
   void SetPicture(Drawing drawing);
@@ -52,6 +54,7 @@ private:
   void DrawPicture();
 
   Drawing drawing_ = nullptr;
+  qreal drawnRatio_ = 0;
 };
 
 // A click is a press and a release of the left button, the release over the

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include <cstdint>
 
@@ -68,8 +69,11 @@ void AddGrain(QImage &image, int strength) {
   }
 }
 
-QImage Canvas(int width, int height, const QColor &fill = Qt::transparent) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+// An image of this logical size for a screen of this density; a painter on
+// it draws in logical pixels.
+QImage Canvas(int width, int height, qreal scale, const QColor &fill = Qt::transparent) {
+  QImage image(qCeil(width * scale), qCeil(height * scale), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
   image.fill(fill);
   return image;
 }
@@ -120,18 +124,23 @@ QImage ProgramIconImage() {
 }
 
 QIcon ProgramIcon() {
-  return QIcon(QPixmap::fromImage(ProgramIconImage()));
+  const QImage icon = ProgramIconImage();
+  QIcon result(QPixmap::fromImage(icon));
+  // Each pixel doubled, not smoothed: sixteen flat colours stay sharp.
+  result.addPixmap(QPixmap::fromImage(
+      icon.scaled(icon.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+  return result;
 }
 
-QImage ClownPicture() {
-  QImage image = Canvas(172, 338);
+QImage ClownPicture(qreal scale) {
+  QImage image = Canvas(172, 338, scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   // Studio backdrop with a soft light behind the figure.
   QRadialGradient backdrop(86, 120, 230);
   backdrop.setColorAt(0, QColor(238, 232, 220));
   backdrop.setColorAt(1, QColor(150, 150, 165));
-  p.fillRect(image.rect(), backdrop);
+  p.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), backdrop);
   QRadialGradient floorShadow(86, 328, 70, 86, 328);
   floorShadow.setColorAt(0, QColor(40, 40, 50, 120));
   floorShadow.setColorAt(1, QColor(40, 40, 50, 0));
@@ -238,14 +247,14 @@ QImage ClownPicture() {
   return image;
 }
 
-QImage EarPicture() {
-  QImage image = Canvas(39, 33);
+QImage EarPicture(qreal scale) {
+  QImage image = Canvas(39, 33, scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient backdrop(0, 0, 39, 33);
   backdrop.setColorAt(0, QColor(120, 140, 170));
   backdrop.setColorAt(1, QColor(60, 70, 95));
-  p.fillRect(image.rect(), backdrop);
+  p.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), backdrop);
   // Hair along the left side, the ear seen from the side.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(90, 60, 35));
@@ -273,8 +282,8 @@ QImage EarPicture() {
   return image;
 }
 
-QImage ComputerPicture() {
-  QImage image = Canvas(32, 32);
+QImage ComputerPicture(qreal scale) {
+  QImage image = Canvas(32, 32, scale);
   QPainter p(&image);
   // Monitor.
   p.setPen(QColor(60, 60, 60));
@@ -302,8 +311,8 @@ QImage ComputerPicture() {
   return image;
 }
 
-QImage MakerLogoPicture() {
-  QImage image = Canvas(226, 131);
+QImage MakerLogoPicture(qreal scale) {
+  QImage image = Canvas(226, 131, scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(90, 90, 110), 1));
@@ -327,8 +336,8 @@ QImage MakerLogoPicture() {
   return image;
 }
 
-QImage FamilyLogoPicture() {
-  QImage image = Canvas(220, 112);
+QImage FamilyLogoPicture(qreal scale) {
+  QImage image = Canvas(220, 112, scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   // A small crow on a pencil.
@@ -375,8 +384,8 @@ QImage FamilyLogoPicture() {
   return image;
 }
 
-QImage DedicationPicture() {
-  QImage image = Canvas(150, 125);
+QImage DedicationPicture(qreal scale) {
+  QImage image = Canvas(150, 125, scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   DrawPaper(p, QRectF(0, 0, 150, 125), QColor(255, 250, 235));
@@ -397,8 +406,8 @@ QImage DedicationPicture() {
   return image;
 }
 
-QImage IntelligencePicture() {
-  QImage image = Canvas(242, 131);
+QImage IntelligencePicture(qreal scale) {
+  QImage image = Canvas(242, 131, scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   DrawPaper(p, QRectF(0, 0, 242, 131), QColor(250, 248, 225));

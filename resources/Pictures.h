@@ -7,18 +7,22 @@
 #include <QIcon>
 #include <QImage>
 
-// The program icon: 32 x 32, sixteen colours (an indexed image).
+// The program icon: 32 x 32, sixteen colours (an indexed image). The icon
+// also holds it at twice the size, each pixel doubled, for dense screens.
 QImage ProgramIconImage();
 QIcon ProgramIcon();
 
-// The about window's pictures, at their own sizes.
-QImage ClownPicture();        // 172 x 338, the clown standing
-QImage EarPicture();          // 39 x 33, a small photograph-like ear
-QImage ComputerPicture();     // 32 x 32, a computer
-QImage MakerLogoPicture();    // 226 x 131
-QImage FamilyLogoPicture();   // 220 x 112, transparent around the drawing
-QImage DedicationPicture();   // 150 x 125, text
-QImage IntelligencePicture(); // 242 x 131, text
+// The about window's pictures, at their own sizes in logical pixels, drawn
+// for a screen of this many device pixels per logical pixel: the image is
+// that much larger and says so (its device pixel ratio), so that a dense
+// screen shows it sharp rather than enlarged.
+QImage ClownPicture(qreal scale = 1);        // 172 x 338, the clown standing
+QImage EarPicture(qreal scale = 1);          // 39 x 33, a small photograph-like ear
+QImage ComputerPicture(qreal scale = 1);     // 32 x 32, a computer
+QImage MakerLogoPicture(qreal scale = 1);    // 226 x 131
+QImage FamilyLogoPicture(qreal scale = 1);   // 220 x 112, transparent around the drawing
+QImage DedicationPicture(qreal scale = 1);   // 150 x 125, text
+QImage IntelligencePicture(qreal scale = 1); // 242 x 131, text
 
 // The quotation drawn by IntelligencePicture, one line per entry.
 extern const char *const IntelligenceQuotation[4];

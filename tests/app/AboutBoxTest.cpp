@@ -184,13 +184,13 @@ void TestAboutBox::windowAndTexts() {
   QVERIFY(box->Panel1->rect().contains(box->Copyright->geometry()));
 
   // Pictures at the sizes they are drawn.
-  QCOMPARE(box->ImagePallassoBerto->pixmap().size(), QSize(172, 338));
-  QCOMPARE(box->ImageOrella->pixmap().size(), QSize(39, 33));
-  QCOMPARE(box->ImageOrdinador->pixmap().size(), QSize(32, 32));
-  QCOMPARE(box->ImageQuelmo->pixmap().size(), QSize(226, 131));
-  QCOMPARE(box->ImageCorvil->pixmap().size(), QSize(220, 112));
-  QCOMPARE(box->ImageTessa->pixmap().size(), QSize(150, 125));
-  QCOMPARE(box->ImageInteligencia->pixmap().size(), QSize(242, 131));
+  QCOMPARE(box->ImagePallassoBerto->pixmap().deviceIndependentSize().toSize(), QSize(172, 338));
+  QCOMPARE(box->ImageOrella->pixmap().deviceIndependentSize().toSize(), QSize(39, 33));
+  QCOMPARE(box->ImageOrdinador->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+  QCOMPARE(box->ImageQuelmo->pixmap().deviceIndependentSize().toSize(), QSize(226, 131));
+  QCOMPARE(box->ImageCorvil->pixmap().deviceIndependentSize().toSize(), QSize(220, 112));
+  QCOMPARE(box->ImageTessa->pixmap().deviceIndependentSize().toSize(), QSize(150, 125));
+  QCOMPARE(box->ImageInteligencia->pixmap().deviceIndependentSize().toSize(), QSize(242, 131));
 }
 
 void TestAboutBox::handPointer_data() {
@@ -240,8 +240,14 @@ void TestAboutBox::programIcon() {
   const QImage icon = ProgramIconImage();
   QCOMPARE(icon.size(), QSize(32, 32));
   QCOMPARE(icon.colorCount(), 16);
-  // Set for every window once the about window exists.
-  QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+  // Set for every window once the about window exists; for dense screens it
+  // also holds the same picture with every pixel doubled.
+  const QIcon set = QApplication::windowIcon();
+  QCOMPARE(set.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
+  QCOMPARE(set.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB32),
+           icon.convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(set.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_RGB32),
+           icon.scaled(64, 64).convertToFormat(QImage::Format_RGB32));
   QVERIFY(!box->windowIcon().isNull());
 }
 
