@@ -8,10 +8,12 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -76,7 +78,8 @@ public:
   QIconEngine *clone() const override { return new OverflowArrow; }
 };
 
-// The desktop's style, with the overflow arrow above.
+// The desktop's style, with the overflow arrow above, and a menu bar that
+// shows its chosen item while it is walked from the keyboard.
 class ProgramStyle : public QProxyStyle {
 public:
   using QProxyStyle::QProxyStyle;
@@ -85,6 +88,23 @@ public:
     if (which == SP_ToolBarHorizontalExtensionButton)
       return QIcon(new OverflowArrow);
     return QProxyStyle::standardIcon(which, option, widget);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                   const QWidget *widget) const override {
+    // Entered with Alt, the menu bar has the focus and a chosen item but no
+    // open menu; several styles draw a chosen item only while its menu is
+    // open, so Enter would run an item the user cannot see. It is drawn as
+    // open then.
+    if (element == CE_MenuBarItem && (option->state & State_Selected) &&
+        !(option->state & State_Sunken) && qobject_cast<const QMenuBar *>(widget) &&
+        widget->hasFocus())
+      if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+        QStyleOptionMenuItem chosen = *item;
+        chosen.state |= State_Sunken;
+        return QProxyStyle::drawControl(element, &chosen, painter, widget);
+      }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 

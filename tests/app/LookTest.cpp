@@ -300,6 +300,31 @@ private slots:
              qPrintable(QStringLiteral("%1 inked pixels").arg(inked)));
   }
 
+  // Alt alone enters the menu bar at its first item, and the item looks
+  // chosen: Enter would run it. So does the next one the arrow reaches.
+  void menuBarShowsTheItemChosenFromTheKeyboard() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QMenuBar *bar = form->menuBar();
+    const auto itemLook = [bar](QAction *item) {
+      return bar->grab(bar->actionGeometry(item)).toImage();
+    };
+    const QImage sortirBefore = itemLook(form->MenuSortir);
+    const QImage opcionsBefore = itemLook(form->MenuOpcions->menuAction());
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
+    QCOMPARE(bar->activeAction(), form->MenuSortir);
+    QVERIFY(bar->hasFocus());
+    QVERIFY2(itemLook(form->MenuSortir) != sortirBefore, "the chosen item looks as before");
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), form->MenuOpcions->menuAction());
+    QVERIFY(!form->MenuOpcions->isVisible());
+    QVERIFY2(itemLook(form->MenuOpcions->menuAction()) != opcionsBefore,
+             "the chosen item looks as before");
+    QCOMPARE(itemLook(form->MenuSortir), sortirBefore);
+    QTest::keyClick(bar, Qt::Key_Escape);
+  }
+
   void arrowsMoveTheSelectionWithinTheGroup() {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
