@@ -283,16 +283,24 @@ void TAboutBox::showEvent(QShowEvent *event) {
 void TAboutBox::PlaceOnFirstShow() {
   // Centred on the screen by its outer edge, at the size of this first
   // showing (the splash's reduced height); later showings keep the place.
-  if (placed_)
+  const QSize size = ToPlacementPixels(this->size(), PlacementScale(this));
+  if (placed_) {
+    // Kept in the window system's own pixels: at a scale factor Qt's logical
+    // place may lie a pixel off them.
+    if (placedAt_ && ProgramsPlaceWindows())
+      PlaceClientRect(this, QRect(*placedAt_, size));
     return;
+  }
   placed_ = true;
   const QRect screen = PlacementScreen(this);
   if (screen.isEmpty())
     return;
   // Not mapped yet: the window manager is asked for the frame it will draw.
   const QMargins frame = FrameBeforeMapping(this);
-  const QSize outer = ToPlacementPixels(size(), PlacementScale(this)).grownBy(frame);
-  PlaceClientRect(this, ClientRectFor(CentredOuterOrigin(screen, outer), outer, frame));
+  const QSize outer = size.grownBy(frame);
+  const QRect client = ClientRectFor(CentredOuterOrigin(screen, outer), outer, frame);
+  PlaceClientRect(this, client);
+  placedAt_ = client.topLeft();
 }
 
 void TAboutBox::closeEvent(QCloseEvent *event) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 
 #include <array>
+#include <optional>
 
 #include "Controls.h"
 
@@ -87,6 +89,9 @@ private:
   void ShowNextPicture(TClickLabel *shown);
 
   bool placed_ = false;
+  // The client's top-left corner where the first showing put it, in the
+  // window system's pixels.
+  std::optional<QPoint> placedAt_;
   bool pressedOnBackground_ = false;
 };
 

@@ -288,6 +288,11 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
   CreateMenu();
   ConnectHandlers();
   resize(OuterWidth, HeightWithKeypad);
+  // A smallest size of the program's own, so the layout never sets one: each
+  // new one reaches the window manager as new size hints, which at a scale
+  // factor bring back Qt's resize steps, and the window manager would fit the
+  // window to them again.
+  setMinimumSize(1, 1);
   FormCreate();
 }
 

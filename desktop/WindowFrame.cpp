@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -398,8 +399,18 @@ QRect PlacedClientRect(const QWidget *window) {
 
 void PlaceClientRect(QWidget *window, const QRect &client) {
 #ifdef TAULES_X11
-  if (const auto id = PlacedOnServer(window))
+  if (const auto id = PlacedOnServer(window)) {
+    // Placed by the program, as a move through Qt would mark it: a dialog
+    // shown again is not centred over its parent instead.
+    window->setAttribute(Qt::WA_Moved);
+    // A size set while the window was hidden reaches Qt's native window only
+    // when it is shown, and then with Qt's rounded place; it is passed on
+    // now, ahead of the exact pixels.
+    if (QWindow *handle = window->windowHandle();
+        handle && handle->geometry() != window->geometry())
+      handle->setGeometry(window->geometry());
     return ConfigureOnServer(Connection(), *id, &client, client.size());
+  }
 #endif
   window->setGeometry(ToLogicalRect(window, client));
 }

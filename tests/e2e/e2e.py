@@ -6,7 +6,9 @@ where the menu items are drawn, the desktop's accessibility bus (AT-SPI).
 
 Runs inside an X server and a D-Bus session of its own (see run-e2e.sh).
 With E2E_WM=openbox it starts that window manager first, so the windows get
-a real frame (caption bar and borders) drawn around them.
+a real frame (caption bar and borders) drawn around them. With E2E_SCALE the
+program runs at that scale factor, and every size is that many times larger
+on the screen, frame included.
 Usage: e2e.py PROGRAM OUTPUT_FOLDER
 """
 import os
@@ -24,6 +26,7 @@ PROGRAM = os.path.abspath(sys.argv[1])
 OUTPUT = os.path.abspath(sys.argv[2])
 TIMEOUT = 15.0
 WM = os.environ.get("E2E_WM", "")
+SCALE = float(os.environ.get("E2E_SCALE", "1"))
 # The outer sizes of the main window, frame and menu bar included.
 OUTER_WIDTH, HEIGHT_WITHOUT_KEYPAD, HEIGHT_WITH_KEYPAD = 800, 318, 488
 # How long a wrong outer size may last after the window maps: a correction
@@ -31,6 +34,11 @@ OUTER_WIDTH, HEIGHT_WITHOUT_KEYPAD, HEIGHT_WITH_KEYPAD = 800, 318, 488
 SETTLE = 0.25
 # The about window's strip cut off during the splash.
 SPLASH_CUT = 28
+
+
+def px(logical):
+    """Logical pixels in the screen's pixels; a half pixel rounds up."""
+    return int(logical * SCALE + 0.5)
 
 
 class StepFailed(Exception):
@@ -105,11 +113,11 @@ def expect_outer_size(window, height, what, timeout=SETTLE):
     deadline = time.monotonic() + timeout
     while True:
         now = outer(window)
-        if now[2:] == (OUTER_WIDTH, height):
+        if now[2:] == (px(OUTER_WIDTH), px(height)):
             return now
         if time.monotonic() >= deadline:
             raise StepFailed("%s: outer geometry %s, frame %s, not %d x %d" % (
-                what, now, frame_extents(window), OUTER_WIDTH, height))
+                what, now, frame_extents(window), px(OUTER_WIDTH), px(height)))
         time.sleep(0.02)
 
 
@@ -170,7 +178,9 @@ def find_accessible(name, role):
         try:
             if node.name == name and node.getRoleName() == role:
                 ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                if ext.width > 0 and ext.height > 0:
+                # A menu never opened still has places for its items.
+                if ext.width > 0 and ext.height > 0 and node.getState().contains(
+                        pyatspi.STATE_SHOWING):
                     return node
             for i in range(node.childCount):
                 found = search(node.getChildAtIndex(i), depth + 1)
@@ -185,7 +195,9 @@ def find_accessible(name, role):
 def click_accessible(name, role="menu item"):
     node = wait_for("'%s' (%s) to be shown" % (name, role), lambda: find_accessible(name, role))
     ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    x, y = ext.x + ext.width // 2, ext.y + ext.height // 2
+    # Qt's accessibility bridge gives places in logical pixels, even at a
+    # scale factor; the one screen starts at the origin.
+    x, y = px(ext.x + ext.width / 2), px(ext.y + ext.height / 2)
     run("xdotool", "mousemove", "--sync", str(x), str(y))
     time.sleep(0.2)
     run("xdotool", "click", "1")
@@ -203,6 +215,8 @@ def start(home, height):
     moment it maps."""
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
+    if SCALE != 1:
+        env["QT_SCALE_FACTOR"] = str(SCALE)
     process = subprocess.Popen([PROGRAM], env=env)
     window = wait_for("the main window", main_window)
     expect_outer_size(window, height, "just after the window mapped")
@@ -259,7 +273,8 @@ def main():
         expect_centred(window, "after the splash")
         time.sleep(0.3)
         run("import", "-window", window,
-            os.path.join(OUTPUT, "e2e-window%s.png" % ("-" + WM if WM else "")))
+            os.path.join(OUTPUT, "e2e-window%s%s.png" % ("-" + WM if WM else "",
+                                                          "-%gx" % SCALE if SCALE != 1 else "")))
         print("step 1 ok: outer %s, frame %s, question '%s'" % (
             placed, frame_extents(window), question))
 
@@ -306,6 +321,9 @@ def main():
                 raise StepFailed("the settings file lacks %s: %r" % (line, stored))
         process, window = start(home, HEIGHT_WITH_KEYPAD)
         wait_for("the Spanish captions", lambda: find_accessible("Aceptar", "push button"))
+        # The splash goes before the menu is used: its going would close an
+        # open menu as the focus moves.
+        wait_for("the splash to end", lambda: window_named("Parlant de") is None or None)
         print("step 5 ok")
 
         step = "6: two keypad toggles"
@@ -316,7 +334,22 @@ def main():
             now = expect_outer_size(window, height, "keypad toggled", timeout=5)
             if now[:2] != placed[:2]:
                 raise StepFailed("the toggle moved the window: %s, was %s" % (now, placed))
-        print("step 6 ok: outer %s" % (outer(window),))
+        # Moved low by the user, the window grows up instead of off the screen.
+        click_accessible("Opciones")
+        click_accessible("Ver los botones numéricos")
+        expect_outer_size(window, HEIGHT_WITHOUT_KEYPAD, "keypad hidden", timeout=5)
+        screen_width, screen_height = screen_size()
+        left, top, width, height = outer(window)
+        run("xdotool", "windowmove", "--sync", window, str(left), str(screen_height - height))
+        low = wait_for("the window to move low", lambda: (
+            outer(window) if outer(window)[1] + px(HEIGHT_WITH_KEYPAD) > screen_height else None))
+        click_accessible("Opciones")
+        click_accessible("Ver los botones numéricos")
+        now = expect_outer_size(window, HEIGHT_WITH_KEYPAD, "keypad shown low", timeout=5)
+        if now[1] + now[3] != screen_height or now[0] != low[0]:
+            raise StepFailed("shown low, the window is at %s on a %d-high screen, was %s" % (
+                now, screen_height, low))
+        print("step 6 ok: outer %s; from %s, %s after the toggle low" % (placed, low, now))
 
         step = "7: the about window from the menu"
         click_accessible("Acerca de...")
@@ -327,12 +360,14 @@ def main():
         time.sleep(0.3)
         left, top, width, height = outer(about)
         screen_width, screen_height = screen_size()
-        want = ((screen_width - width) // 2, (screen_height - (height - SPLASH_CUT)) // 2)
+        cut = px(SPLASH_CUT)
+        want = ((screen_width - width) // 2, (screen_height - (height - cut)) // 2)
         if (left, top) != want:
             raise StepFailed("the about window's outer top-left is %s, not %s (outer %s)" % (
                 (left, top), want, outer(about)))
-        if top - (screen_height - height) // 2 not in (SPLASH_CUT // 2, SPLASH_CUT // 2 + 1):
-            raise StepFailed("the about window is not 14 pixels below the centre: %s" % (top,))
+        if top - (screen_height - height) // 2 not in (cut // 2, cut // 2 + 1):
+            raise StepFailed("the about window is not %d pixels below the centre: %s" % (
+                cut // 2, top))
         run("xdotool", "windowfocus", "--sync", about)
         run("xdotool", "key", "Return")
         wait_for("the about window to close", lambda: window_named("Parlant de") is None or None)

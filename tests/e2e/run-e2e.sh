@@ -7,5 +7,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$2"
 export XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-"$here/../support/with-xvfb.sh" 1280x1024x24 \
+# E2E_SCREEN: a larger screen for a run at a scale factor.
+"$here/../support/with-xvfb.sh" "${E2E_SCREEN:-1280x1024x24}" \
   dbus-run-session -- /usr/bin/python3 "$here/${3:-e2e.py}" "$1" "$2"
