@@ -428,11 +428,11 @@ void TFormPrincipal::CreateMenu() {
   // Popup menus are windows of their own and take no face from this one.
   MenuOpcions->setFont(font());
   MenuLlengua->setFont(font());
-  MenuCatala = MenuLlengua->addAction(QStringLiteral("Català"));
+  MenuCatala = MenuLlengua->addAction(QStringLiteral("&Català"));
   MenuCatala->setObjectName(QStringLiteral("MenuCatala"));
   MenuCatala->setCheckable(true);
   MenuCatala->setChecked(true);
-  MenuCastella = MenuLlengua->addAction(QStringLiteral("Castellano"));
+  MenuCastella = MenuLlengua->addAction(QStringLiteral("Ca&stellano"));
   MenuCastella->setObjectName(QStringLiteral("MenuCastella"));
   MenuCastella->setCheckable(true);
 

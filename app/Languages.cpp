@@ -16,20 +16,25 @@ struct TextRow {
   const char *spanish;
 };
 
-// UTF-8 here; every letter is one of Windows-1252.
+// UTF-8 here; every letter is one of Windows-1252. In a menu caption "&"
+// marks the letter that chooses the item from the keyboard (Alt and the
+// letter on the menu bar, the letter alone in an open menu); it is not part
+// of the text, which is shown, read out and named without it. No two items of
+// one menu share a letter in either language.
 constexpr TextRow Texts[] = {
     {TextKey::WindowTitle, "Projecte Taulescorvil: taules i càlcul mental",
      "Projecte Taulescorvil: tablas y cálculo mental"},
-    {TextKey::MenuSortir, "Sortir", "Salir"},
-    {TextKey::MenuOpcions, "Opcions", "Opciones"},
-    {TextKey::MenuLlengua, "Llengua", "Lenguaje"},
-    {TextKey::MenuVeureElsBotonsNumerics, "Veure els botons numèrics", "Ver los botones numéricos"},
+    {TextKey::MenuSortir, "&Sortir", "&Salir"},
+    {TextKey::MenuOpcions, "&Opcions", "&Opciones"},
+    {TextKey::MenuLlengua, "&Llengua", "&Lenguaje"},
+    {TextKey::MenuVeureElsBotonsNumerics, "&Veure els botons numèrics",
+     "&Ver los botones numéricos"},
     {TextKey::MenuLlegirResultatAmbElProgramaVocari,
-     "Llegir resultat amb el programa \"Vocari\". Cal activar: \"Quan es copia un text a la "
+     "Llegir &resultat amb el programa \"Vocari\". Cal activar: \"Quan es copia un text a la "
      "carpeta el llegeix directament\"",
-     "Leer el resultado con el programa \"Vocari\". Se ha de activar: \"Cuando se copia un texto "
+     "Leer el &resultado con el programa \"Vocari\". Se ha de activar: \"Cuando se copia un texto "
      "en el portapapeles se lee directamente\""},
-    {TextKey::MenuLlegirEnVeuAlta, "Llegir en veu alta", "Leer en voz alta"},
+    {TextKey::MenuLlegirEnVeuAlta, "Llegir &en veu alta", "Leer &en voz alta"},
     {TextKey::VoiceMissingHint,
      "Per llegir en veu alta cal instal·lar speech-dispatcher, speech-dispatcher-espeak-ng i "
      "qt6-speech-speechd-plugin",
@@ -40,12 +45,12 @@ constexpr TextRow Texts[] = {
      "text següent",
      "El servicio de voz (speech-dispatcher) ha dejado de responder; se vuelve a probar con el "
      "texto siguiente"},
-    {TextKey::MenuIniciarDeNou, "Iniciar de nou", "Iniciar de nuevo"},
-    {TextKey::MenuCopiarALaCarpeta, "Copiar a la carpeta el que s'ha fet",
-     "Copiar en el portapapeles lo que se ha hecho"},
-    {TextKey::MenuParlantDe, "Parlant de...", "Acerca de..."},
-    {TextKey::MenuObrirLaCarpetaDelsRegistres, "Obrir la carpeta dels registres",
-     "Abrir la carpeta de los registros"},
+    {TextKey::MenuIniciarDeNou, "&Iniciar de nou", "&Iniciar de nuevo"},
+    {TextKey::MenuCopiarALaCarpeta, "&Copiar a la carpeta el que s'ha fet",
+     "&Copiar en el portapapeles lo que se ha hecho"},
+    {TextKey::MenuParlantDe, "&Parlant de...", "&Acerca de..."},
+    {TextKey::MenuObrirLaCarpetaDelsRegistres, "&Obrir la carpeta dels registres",
+     "&Abrir la carpeta de los registros"},
     {TextKey::ButtonEsborrar, "Esborrar", "Borrar"},
     {TextKey::BitBtnDAcord, "D'acord", "Aceptar"},
     {TextKey::ButtonNou, "Nova pregunta", "Nueva pregunta"},
@@ -76,8 +81,8 @@ constexpr TextRow Texts[] = {
     {TextKey::LabelAvisRegistre,
      "No es pot desar el registre al disc. Es tornarà a provar amb la línia següent.",
      "No se puede guardar el registro en el disco. Se volverá a probar con la línea siguiente."},
-    {TextKey::MenuTriarLesTaules, "Triar les taules...", "Elegir las tablas..."},
-    {TextKey::MenuRepetirLesQueCosten, "Repetir les que costen", "Repetir las que cuestan"},
+    {TextKey::MenuTriarLesTaules, "&Triar les taules...", "Elegir las &tablas..."},
+    {TextKey::MenuRepetirLesQueCosten, "Re&petir les que costen", "Re&petir las que cuestan"},
     {TextKey::TablesDialogTitle, "Triar les taules", "Elegir las tablas"},
     {TextKey::TablesDialogPrompt,
      "Taules que es practiquen (a les divisions, el 0 no fa de divisor):",
@@ -87,10 +92,10 @@ constexpr TextRow Texts[] = {
     {TextKey::TablesDialogOk, "D'acord", "Aceptar"},
     {TextKey::TablesDialogCancel, "Cancel·lar", "Cancelar"},
     {TextKey::TablesLogLine, "Taules: %1", "Tablas: %1"},
-    {TextKey::MenuNomDeLAlumne, "Nom de l'alumne...", "Nombre del alumno..."},
+    {TextKey::MenuNomDeLAlumne, "&Nom de l'alumne...", "&Nombre del alumno..."},
     {TextKey::ChildNameTitle, "Nom de l'alumne", "Nombre del alumno"},
     {TextKey::ChildNameLabel, "Nom que porten els registres:", "Nombre que llevan los registros:"},
-    {TextKey::MenuVeureElProgres, "Veure el progrés", "Ver el progreso"},
+    {TextKey::MenuVeureElProgres, "Veure el pro&grés", "Ver el pro&greso"},
     {TextKey::ProgressWindowTitle, "Progrés", "Progreso"},
     {TextKey::ProgressChildLabel, "Alumne:", "Alumno:"},
     {TextKey::ProgressEveryChild, "Tots els alumnes", "Todos los alumnos"},

@@ -32,8 +32,8 @@ void AddMenu(QMenuBar *bar) {
   bar->addAction(Catalan(TextKey::MenuSortir));
   QMenu *options = bar->addMenu(Catalan(TextKey::MenuOpcions));
   QMenu *language = options->addMenu(Catalan(TextKey::MenuLlengua));
-  language->addAction(QStringLiteral("Català"))->setCheckable(true);
-  language->addAction(QStringLiteral("Castellano"))->setCheckable(true);
+  language->addAction(QStringLiteral("&Català"))->setCheckable(true);
+  language->addAction(QStringLiteral("Ca&stellano"))->setCheckable(true);
   for (TextKey item :
        {TextKey::MenuVeureElsBotonsNumerics, TextKey::MenuLlegirResultatAmbElProgramaVocari,
         TextKey::MenuLlegirEnVeuAlta})

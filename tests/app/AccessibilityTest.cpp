@@ -169,6 +169,34 @@ private slots:
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\tC\t")));
   }
+
+  // From the answer field, Alt+O opens the options instead of typing "o",
+  // and the item's letter alone shows or hides the keypad; in both
+  // languages, twice.
+  void altOOpensTheOptionsAndVTogglesTheKeypad_data() {
+    QTest::addColumn<bool>("spanish");
+    QTest::newRow("ca") << false;
+    QTest::newRow("es") << true;
+  }
+
+  void altOOpensTheOptionsAndVTogglesTheKeypad() {
+    QFETCH(bool, spanish);
+    if (spanish)
+      form->MenuCastellaClick();
+    form->EditResultat->setFocus();
+    QTest::keyClicks(form->EditResultat, QStringLiteral("5"));
+    for (const bool shown : {true, false}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+      QTRY_VERIFY(form->MenuOpcions->isVisible());
+      QCOMPARE(form->EditResultat->text(), QStringLiteral("5"));
+      QTest::keyClick(form->MenuOpcions, Qt::Key_V);
+      QTRY_VERIFY(!form->MenuOpcions->isVisible());
+      QCOMPARE(form->KeypadShown(), shown);
+      QCOMPARE(form->OuterHeight(),
+               shown ? TFormPrincipal::HeightWithKeypad : TFormPrincipal::HeightWithoutKeypad);
+      QCOMPARE(form->EditResultat->text(), QStringLiteral("5"));
+    }
+  }
 };
 
 QTEST_MAIN(AccessibilityTest)

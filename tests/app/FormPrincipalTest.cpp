@@ -20,6 +20,7 @@
 #include "SpokenForm.h"
 #include "WebAddresses.h"
 
+#include "../support/Captions.h"
 #include "../support/WriteSetting.h"
 
 namespace {
@@ -39,15 +40,17 @@ QList<QRadioButton *> Radios(TFormPrincipal *form) {
 
 // Every text a language switch sets, in one list, to compare whole states.
 QStringList Texts(TFormPrincipal *form) {
+  // Menu captions as shown: the texts of the languages, without the marker
+  // of the letter that chooses them.
   QStringList texts = {form->windowTitle(),
-                       form->MenuSortir->text(),
-                       form->MenuOpcions->title(),
-                       form->MenuLlengua->title(),
-                       form->MenuVeureElsBotonsNumerics->text(),
-                       form->MenuLlegirResultatAmbElProgramaVocari->text(),
-                       form->MenuIniciarDeNou->text(),
-                       form->MenuCopiarALaCarpeta->text(),
-                       form->MenuParlantDe->text(),
+                       ShownCaption(form->MenuSortir->text()),
+                       ShownCaption(form->MenuOpcions->title()),
+                       ShownCaption(form->MenuLlengua->title()),
+                       ShownCaption(form->MenuVeureElsBotonsNumerics->text()),
+                       ShownCaption(form->MenuLlegirResultatAmbElProgramaVocari->text()),
+                       ShownCaption(form->MenuIniciarDeNou->text()),
+                       ShownCaption(form->MenuCopiarALaCarpeta->text()),
+                       ShownCaption(form->MenuParlantDe->text()),
                        form->ButtonEsborrar->text(),
                        form->BitBtnDAcord->text(),
                        form->ButtonNou->text(),
@@ -57,8 +60,8 @@ QStringList Texts(TFormPrincipal *form) {
                        form->WrongAnswerText,
                        form->LabelPreguntes->text(),
                        form->LabelCorrectes->text(),
-                       form->MenuCatala->text(),
-                       form->MenuCastella->text(),
+                       ShownCaption(form->MenuCatala->text()),
+                       ShownCaption(form->MenuCastella->text()),
                        form->MenuCatala->isChecked() ? "Catalan ticked" : "-",
                        form->MenuCastella->isChecked() ? "Spanish ticked" : "-"};
   for (QRadioButton *radio : Radios(form))
@@ -389,6 +392,35 @@ private slots:
     QCOMPARE(Texts(form).at(index), catalan);
     form->MenuCastella->trigger();
     QCOMPARE(Texts(form).at(index), spanish);
+  }
+
+  // Every menu caption marks a letter that chooses it from the keyboard, in
+  // both languages, and no two items of one menu share one.
+  void everyMenuItemHasALetterOfItsOwn_data() {
+    QTest::addColumn<bool>("spanish");
+    QTest::newRow("ca") << false;
+    QTest::newRow("es") << true;
+  }
+
+  void everyMenuItemHasALetterOfItsOwn() {
+    QFETCH(bool, spanish);
+    StartUp();
+    if (spanish)
+      form->MenuCastella->trigger();
+    for (const QWidget *menu : std::initializer_list<const QWidget *>{
+             form->MainMenu1, form->MenuOpcions, form->MenuLlengua}) {
+      QString letters;
+      for (const QAction *item : menu->actions()) {
+        if (item->isSeparator())
+          continue;
+        const QChar letter = MnemonicOf(item->text());
+        QVERIFY2(!letter.isNull(), qPrintable(item->text()));
+        QVERIFY2(ShownCaption(item->text()).contains(letter, Qt::CaseInsensitive),
+                 qPrintable(item->text()));
+        QVERIFY2(!letters.contains(letter), qPrintable(item->text() + " repeats a letter"));
+        letters += letter;
+      }
+    }
   }
 
   void languageRoundTripRestoresEveryText() {

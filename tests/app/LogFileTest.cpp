@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../support/Captions.h"
 #include "../support/SmallDisk.h"
 #include "AboutBox.h"
 #include "ActivityLog.h"
@@ -403,10 +404,10 @@ private slots:
     // Right after "Iniciar de nou"; the teacher's options follow it.
     QCOMPARE(items.value(items.indexOf(form->MenuIniciarDeNou) + 1),
              form->MenuObrirLaCarpetaDelsRegistres);
-    QCOMPARE(form->MenuObrirLaCarpetaDelsRegistres->text(),
+    QCOMPARE(ShownCaption(form->MenuObrirLaCarpetaDelsRegistres->text()),
              QStringLiteral("Obrir la carpeta dels registres"));
     form->MenuCastellaClick();
-    QCOMPARE(form->MenuObrirLaCarpetaDelsRegistres->text(),
+    QCOMPARE(ShownCaption(form->MenuObrirLaCarpetaDelsRegistres->text()),
              QStringLiteral("Abrir la carpeta de los registros"));
 
     // Before any line the folder may not be there: the item makes it first.

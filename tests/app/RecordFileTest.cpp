@@ -17,6 +17,7 @@
 
 #include <csignal>
 
+#include "../support/Captions.h"
 #include "AboutBox.h"
 #include "ActivityLog.h"
 #include "ActivityLogFile.h"
@@ -226,9 +227,9 @@ private slots:
   // the settings file keeps it, whole, after the choices.
   void childNameFromTheMenu() {
     Start();
-    QCOMPARE(form->MenuNomDeLAlumne->text(), QStringLiteral("Nom de l'alumne..."));
+    QCOMPARE(ShownCaption(form->MenuNomDeLAlumne->text()), QStringLiteral("Nom de l'alumne..."));
     form->MenuCastellaClick();
-    QCOMPARE(form->MenuNomDeLAlumne->text(), QStringLiteral("Nombre del alumno..."));
+    QCOMPARE(ShownCaption(form->MenuNomDeLAlumne->text()), QStringLiteral("Nombre del alumno..."));
     form->MenuCatalaClick();
     QVERIFY(form->MenuOpcions->actions().contains(form->MenuNomDeLAlumne));
 

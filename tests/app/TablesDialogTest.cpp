@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "../support/Captions.h"
 #include "AboutBox.h"
 #include "AnswerCheck.h"
 #include "Fact.h"
@@ -177,8 +178,8 @@ private slots:
     QVERIFY(items.size() >= 2);
     QCOMPARE(items[items.size() - 2], form->MenuTriarLesTaules);
     QCOMPARE(items.last(), form->MenuRepetirLesQueCosten);
-    QCOMPARE(form->MenuTriarLesTaules->text(), choose);
-    QCOMPARE(form->MenuRepetirLesQueCosten->text(), repeat);
+    QCOMPARE(ShownCaption(form->MenuTriarLesTaules->text()), choose);
+    QCOMPARE(ShownCaption(form->MenuRepetirLesQueCosten->text()), repeat);
     QVERIFY(!form->MenuTriarLesTaules->isCheckable());
     QVERIFY(form->MenuRepetirLesQueCosten->isCheckable());
     QVERIFY(!form->MenuRepetirLesQueCosten->isChecked());

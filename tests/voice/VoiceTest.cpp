@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "../support/Captions.h"
 #include "AboutBox.h"
 #include "FormPrincipal.h"
 #include "Languages.h"
@@ -345,7 +346,7 @@ private slots:
     const QString spanishHint = Text(Language::Spanish, TextKey::VoiceMissingHint);
     QVERIFY(spanishHint.contains(QStringLiteral("instalar speech-dispatcher")));
     QCOMPARE(form->MenuLlegirEnVeuAlta->toolTip(), spanishHint);
-    QCOMPARE(form->MenuLlegirEnVeuAlta->text(), QStringLiteral("Leer en voz alta"));
+    QCOMPARE(ShownCaption(form->MenuLlegirEnVeuAlta->text()), QStringLiteral("Leer en voz alta"));
 
     Act(Action::Right);
     QCOMPARE(form->LabelCorrectes->text(), QStringLiteral("Correctas: 1"));
@@ -354,7 +355,7 @@ private slots:
     QVERIFY(form->MenuLlegirEnVeuAlta->isEnabled());
     QCOMPARE(form->MenuLlegirEnVeuAlta->statusTip(), QString());
     form->MenuCatala->trigger();
-    QCOMPARE(form->MenuLlegirEnVeuAlta->text(), QStringLiteral("Llegir en veu alta"));
+    QCOMPARE(ShownCaption(form->MenuLlegirEnVeuAlta->text()), QStringLiteral("Llegir en veu alta"));
   }
 
   // A service that stops answering: the item is disabled but stays ticked,
