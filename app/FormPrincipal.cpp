@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1056,8 +1058,26 @@ void TFormPrincipal::SetLogFileFailing(bool failing) {
 
 void TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick() {
   const QString folder = ActivityLogFolder();
-  if (MakeActivityLogFolder(folder))
-    OpenFolderUrl(QUrl::fromLocalFile(folder));
+  if (MakeActivityLogFolder(folder) && OpenFolderUrl(QUrl::fromLocalFile(folder)))
+    return;
+  // No file manager, or none that takes folders: the teacher is told where
+  // the logs are, in words that can be copied.
+  const Language language = CurrentLanguage().value_or(Language::Catalan);
+  delete AvisCarpetaDelsRegistres;
+  AvisCarpetaDelsRegistres =
+      new QMessageBox(QMessageBox::Information, Text(language, TextKey::FolderNotOpenedTitle),
+                      Text(language, TextKey::FolderNotOpenedText) + QLatin1Char('\n') +
+                          QDir::toNativeSeparators(folder),
+                      QMessageBox::Ok, this);
+  AvisCarpetaDelsRegistres->setObjectName(QStringLiteral("AvisCarpetaDelsRegistres"));
+  AvisCarpetaDelsRegistres->setTextFormat(Qt::PlainText);
+  AvisCarpetaDelsRegistres->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                    Qt::TextSelectableByKeyboard);
+  AvisCarpetaDelsRegistres->setAttribute(Qt::WA_DeleteOnClose);
+  // Shown without waiting and without holding the window: the drill goes on
+  // beside it.
+  AvisCarpetaDelsRegistres->setWindowModality(Qt::NonModal);
+  AvisCarpetaDelsRegistres->show();
 }
 
 void TFormPrincipal::MenuVeureElProgresClick() {

@@ -35,6 +35,7 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QMessageBox;
 class QPlainTextEdit;
 class ProgressWindow;
 class QPushButton;
@@ -84,6 +85,9 @@ public:
   QPushButton *BitBtnDAcord = nullptr;
   // Says that the activity log cannot be written to its file.
   QLabel *LabelAvisRegistre = nullptr;
+  // Says where the logs are when their folder cannot be opened; exists only
+  // while it is shown.
+  QPointer<QMessageBox> AvisCarpetaDelsRegistres;
 
   // ---- Menu. ----
   QMenuBar *MainMenu1 = nullptr;

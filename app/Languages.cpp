@@ -156,6 +156,10 @@ constexpr TextRow Texts[] = {
     {TextKey::ProgressChartDayFigures, "%1: %2 preguntes, %3% bé", "%1: %2 preguntas, %3% bien"},
     {TextKey::ProgressChartWeekFigures, "Setmana del %1: %2 preguntes, %3% bé",
      "Semana del %1: %2 preguntas, %3% bien"},
+    {TextKey::FolderNotOpenedTitle, "Carpeta dels registres", "Carpeta de los registros"},
+    {TextKey::FolderNotOpenedText,
+     "No s'ha pogut obrir la carpeta dels registres. Els registres són a:",
+     "No se ha podido abrir la carpeta de los registros. Los registros están en:"},
 };
 
 // Every key has its row, at the key's own place, with both languages: a text

@@ -120,6 +120,10 @@ enum class TextKey {
   ProgressChartNothing,
   ProgressChartDayFigures,  // %1 day, %2 answered, %3 per cent right
   ProgressChartWeekFigures, // %1 the week's Monday, %2 answered, %3 per cent right
+  // The message shown when the log folder cannot be opened (its title and
+  // its words before the folder's path).
+  FolderNotOpenedTitle,
+  FolderNotOpenedText,
   Count
 };
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -428,6 +429,60 @@ private slots:
     QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(LogFolder())});
     QVERIFY(QFileInfo(LogFolder()).isDir());
     QCOMPARE(Mode(LogFolder()), 0700u);
+    // Opened: nothing to say.
+    QVERIFY(!form->AvisCarpetaDelsRegistres);
+  }
+
+  // No program opens the folder, or the folder cannot be made: a message in
+  // the interface language says where the logs are, with the folder's whole
+  // path on a line of its own that can be selected and copied. The drill goes
+  // on behind it.
+  void folderThatCannotBeOpened_data() {
+    QTest::addColumn<bool>("spanish");
+    QTest::addColumn<bool>("fileInTheWay");
+    QTest::newRow("no file manager, ca") << false << false;
+    QTest::newRow("no file manager, es") << true << false;
+    QTest::newRow("folder cannot be made") << false << true;
+  }
+
+  void folderThatCannotBeOpened() {
+    QFETCH(bool, spanish);
+    QFETCH(bool, fileInTheWay);
+    Start();
+    if (spanish)
+      form->MenuCastellaClick();
+    int asked = 0;
+    form->OpenFolderUrl = [&asked](const QUrl &) {
+      ++asked;
+      return false;
+    };
+    if (fileInTheWay) {
+      QVERIFY(QDir(LogFolder()).removeRecursively());
+      QFile blocker(LogFolder());
+      QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    form->MenuObrirLaCarpetaDelsRegistres->trigger();
+    QCOMPARE(asked, fileInTheWay ? 0 : 1);
+    const QPointer<QMessageBox> message = form->AvisCarpetaDelsRegistres;
+    QVERIFY(message);
+    QTRY_VERIFY(message->isVisible());
+    const Language language = spanish ? Language::Spanish : Language::Catalan;
+    QCOMPARE(message->windowTitle(), Text(language, TextKey::FolderNotOpenedTitle));
+    QCOMPARE(message->text(),
+             Text(language, TextKey::FolderNotOpenedText) + QStringLiteral("\n") + LogFolder());
+    QCOMPARE(message->text().split(QLatin1Char('\n')).last(), LogFolder());
+    QVERIFY(message->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(message->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QCOMPARE(message->windowModality(), Qt::NonModal);
+
+    // The drill carries on while it is shown; a second failure replaces it.
+    Check(QStringLiteral("7 x 8"), QStringLiteral("56"));
+    QCOMPARE(form->CorrectCount, 1);
+    form->MenuObrirLaCarpetaDelsRegistres->trigger();
+    QTRY_VERIFY(!message);
+    QVERIFY(form->AvisCarpetaDelsRegistres);
+    form->AvisCarpetaDelsRegistres->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(!form->AvisCarpetaDelsRegistres);
   }
 };
 
