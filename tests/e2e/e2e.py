@@ -326,11 +326,20 @@ def main():
         wait_for("the splash to end", lambda: window_named("Parlant de") is None or None)
         print("step 5 ok")
 
-        step = "6: two keypad toggles"
+        step = "6: two keypad toggles, by keyboard and by mouse"
         placed = outer(window)
-        for height in (HEIGHT_WITHOUT_KEYPAD, HEIGHT_WITH_KEYPAD):
-            click_accessible("Opciones")
-            click_accessible("Ver los botones numéricos")
+        for height, by_keys in ((HEIGHT_WITHOUT_KEYPAD, True), (HEIGHT_WITH_KEYPAD, False)):
+            if by_keys:
+                # Alt+O opens the options from the answer field; the item's
+                # letter shows or hides the keypad.
+                run("xdotool", "windowfocus", "--sync", window)
+                run("xdotool", "key", "alt+o")
+                wait_for("the options menu", lambda: find_accessible(
+                    "Ver los botones numéricos", "menu item"))
+                run("xdotool", "key", "v")
+            else:
+                click_accessible("Opciones")
+                click_accessible("Ver los botones numéricos")
             now = expect_outer_size(window, height, "keypad toggled", timeout=5)
             if now[:2] != placed[:2]:
                 raise StepFailed("the toggle moved the window: %s, was %s" % (now, placed))
