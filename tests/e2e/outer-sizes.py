@@ -6,7 +6,8 @@ shown: 800 x 318 and 800 x 488 logical pixels, that many times the scale in
 the window system's pixels, frame included.
 
 - openbox on Xvfb: the client geometry the X server reports plus the frame
-  the window manager publishes; the window is centred.
+  the window manager publishes; the window is centred. At 2 the scale is
+  also asked for as one screen's factor and as Xft.dpi 192.
 - weston's XWayland: the same; weston's window manager publishes no frame,
   so its decoration is not counted (the compositor's own view, decoration
   included, is printed beside). The compositor places the window.
@@ -28,9 +29,10 @@ PROGRAM = os.path.abspath(sys.argv[1])
 OUTPUT = os.path.abspath(sys.argv[2])
 SCREEN = (2560, 1600)
 SCALES = (1, 1.25, 1.5, 2)
-# How the scale is asked for: Qt's factor for all screens, or a screen's own
-# (as a desktop's settings give it).
-FACTOR, SCREEN_FACTOR = "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"
+# How the scale is asked for: Qt's factor for all screens, a screen's own (as
+# a desktop's settings give it), or the X resources' font resolution (as an
+# X11 desktop sets it for a dense screen: 96 dots per inch a scale of 1).
+FACTOR, SCREEN_FACTOR, XFT_DPI = "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "Xft.dpi"
 HEIGHTS = {False: 318, True: 488}
 TIMEOUT = 15.0
 # Samples are taken for this long after the window maps; every one of them
@@ -152,7 +154,11 @@ def start(platform, home, scale, keypad, log, variable=FACTOR):
     env = dict(platform.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_DATA_HOME=os.path.join(home, "data"), LANG="C.UTF-8",
                QT_QPA_PLATFORM=platform.platform)
-    env[variable] = str(scale)
+    if variable == XFT_DPI:
+        run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+            "Xft.dpi:\t%d\n" % round(96 * scale), env=env)
+    else:
+        env[variable] = str(scale)
     if platform.platform == "wayland":
         env["WAYLAND_DEBUG"] = "1"
     return subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=log)
@@ -186,6 +192,8 @@ def x_case(platform, home, scale, keypad, want, variable):
     finally:
         process.terminate()
         process.wait()
+        if variable == XFT_DPI:
+            run("xprop", "-root", "-remove", "RESOURCE_MANAGER", env=platform.env)
     note = ""
     if debug is not None:
         debug.terminate()
@@ -233,14 +241,16 @@ def main():
             try:
                 cases = [(keypad, scale, FACTOR) for keypad in (False, True) for scale in SCALES]
                 if platform.name == "openbox":
-                    cases += [(keypad, 2, SCREEN_FACTOR) for keypad in (False, True)]
+                    cases += [(keypad, 2, how) for how in (SCREEN_FACTOR, XFT_DPI)
+                              for keypad in (False, True)]
                 for keypad, scale, variable in cases:
                     want = (scaled(800, scale), scaled(HEIGHTS[keypad], scale))
                     case = wayland_case if platform.platform == "wayland" else x_case
                     seen, problems, note = case(platform, home, scale, keypad, want, variable)
                     status = "ok" if not problems else "FAILED: " + "; ".join(problems)
                     failures += bool(problems)
-                    how = "%s%s" % (scale, "" if variable == FACTOR else " (screen)")
+                    how = "%s%s" % (scale, {FACTOR: "", SCREEN_FACTOR: " (screen)",
+                                            XFT_DPI: " (Xft.dpi)"}[variable])
                     rows.append("%-9s %-12s %-7s %-11s %-11s %s %s" % (
                         platform.name, how, "keypad" if keypad else "-",
                         "%dx%d" % want, "%dx%d" % seen, status, note))
