@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
-#include <QIconEngine>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,11 +8,13 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "DrawnIcon.h"
+
 namespace {
 
 // The OK glyph drawn at whatever size it is asked for, in device pixels, so
 // it is sharp on a dense screen too.
-class CheckMarkEngine : public QIconEngine {
+class CheckMarkEngine : public DrawnIconEngine {
 public:
   explicit CheckMarkEngine(const CheckMarkShape &shape) : shape_(shape) {}
 
@@ -31,14 +32,6 @@ public:
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(path);
     painter->restore();
-  }
-
-  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-    return picture;
   }
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {

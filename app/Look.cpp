@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
-#include <QIconEngine>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -14,6 +13,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
+
+#include "DrawnIcon.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ QString PlainSans() {
 // shown. The style's own picture is read from an image file, and reading any
 // image makes Qt load every image-format plugin, which start-up otherwise
 // never needs.
-class OverflowArrow : public QIconEngine {
+class OverflowArrow : public DrawnIconEngine {
 public:
   void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override {
     const QPalette palette = QApplication::palette();
@@ -67,13 +68,6 @@ public:
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(arrows);
     painter->restore();
-  }
-  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-    return picture;
   }
   QIconEngine *clone() const override { return new OverflowArrow; }
 };
