@@ -11,80 +11,15 @@ and starts its own window manager.
 Usage: e2e_progress.py PROGRAM [OUTPUT_FOLDER]
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-import pyatspi
+from e2esupport import (PROGRAM, TIMEOUT, StepFailed, click, ended, find_named, gone, new_home,
+                        program_env, run, run_steps, start_openbox, start_program, step, temporary,
+                        wait_for, window_named)
 
-PROGRAM = os.path.abspath(sys.argv[1])
-TIMEOUT = 15.0
 HEADER = "time,child,machine,mode,question,fact,answer,verdict,seconds\r\n"
-
-
-class StepFailed(Exception):
-    pass
-
-
-def run(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
-
-
-def wait_for(what, check, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = check()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise StepFailed("timed out waiting for " + what)
-
-
-def window_named(name):
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                         capture_output=True, text=True).stdout.split()
-    return out[0] if out else None
-
-
-def accessible_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == os.path.basename(PROGRAM):
-            return app
-    return None
-
-
-def find_accessible(name, role):
-    """The first showing accessible object with this name and role."""
-    def search(node, depth):
-        if node is None or depth > 14:
-            return None
-        try:
-            if node.name == name and node.getRoleName() == role:
-                ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                if ext.width > 0 and ext.height > 0:
-                    return node
-            for i in range(node.childCount):
-                found = search(node.getChildAtIndex(i), depth + 1)
-                if found is not None:
-                    return found
-        except Exception:
-            return None
-        return None
-    return search(accessible_app(), 0)
-
-
-def click_accessible(name, role="menu item"):
-    node = wait_for("'%s' (%s) to be shown" % (name, role), lambda: find_accessible(name, role))
-    ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    run("xdotool", "mousemove", "--sync", str(ext.x + ext.width // 2),
-        str(ext.y + ext.height // 2))
-    time.sleep(0.2)
-    run("xdotool", "click", "1")
-    time.sleep(0.3)
 
 
 def row(day, second, child, mode, question, fact, answer, verdict):
@@ -119,99 +54,73 @@ def write_records(folder):
             f.write(HEADER + "".join(rows))
 
 
-def main():
-    home = tempfile.mkdtemp(prefix="taulescorvil-progress-e2e-")
-    os.makedirs(os.path.join(home, ".config"))
-    with open(os.path.join(home, ".config", "taulescorvil.ini"), "w") as f:
-        f.write("[ZOVEZA]\n")
+def steps():
+    home = temporary(new_home("taulescorvil-progress-e2e-", "[ZOVEZA]\n"))
     folder = os.path.join(home, ".local", "share", "taulescorvil")
     write_records(folder)
     exported = os.path.join(home, "exportat.csv")
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-               QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
-    process = None
-    wm = None
-    step = "1: the progress window from the menu, under a window manager"
-    try:
-        wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-        wait_for("the window manager", lambda: "window id" in run(
-            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
-        process = subprocess.Popen([PROGRAM], env=env)
-        wait_for("the main window", lambda: window_named("Projecte"))
-        click_accessible("Opcions")
-        click_accessible("Veure el progrés")
-        window = wait_for("the progress window", lambda: window_named("Progrés"))
-        wait_for("the records to be read",
-                 lambda: find_accessible("Registres: 3. Respostes: 8.", "label"))
-        wait_for("the skipped lines", lambda: find_accessible("3 línies no llegides", "label"))
-        print("step 1 ok: window %s" % window)
+    step("1: the progress window from the menu, under a window manager")
+    start_openbox()
+    process = start_program(home, "xcb")
+    wait_for("the main window", lambda: window_named("Projecte"))
+    click("Opcions")
+    click("Veure el progrés")
+    window = wait_for("the progress window", lambda: window_named("Progrés"))
+    wait_for("the records to be read",
+             lambda: find_named("Registres: 3. Respostes: 8.", "label"))
+    wait_for("the skipped lines", lambda: find_named("3 línies no llegides", "label"))
+    print("step 1 ok: window %s" % window)
 
-        step = "2: a cell of the multiplication grid through the accessibility bus"
-        click_accessible("Multiplicar", "page tab")
-        table = wait_for("the multiplication grid",
-                         lambda: find_accessible("Taules de multiplicar. 1 xifra", "table"))
-        cells = table.queryTable()
-        if (cells.nRows, cells.nColumns) != (10, 10):
-            raise StepFailed("the grid is %d x %d" % (cells.nRows, cells.nColumns))
-        cell = cells.getAccessibleAt(7, 8)
-        if cell.name != "7 x 8: 4 de 6 bé":
-            raise StepFailed("cell 7, 8 says %r" % cell.name)
-        if cells.getAccessibleAt(6, 6).name != "6 x 6: cap resposta":
-            raise StepFailed("cell 6, 6 says %r" % cells.getAccessibleAt(6, 6).name)
-        print("step 2 ok: '%s', described '%s'" % (cell.name, cell.description))
+    step("2: a cell of the multiplication grid through the accessibility bus")
+    click("Multiplicar", "page tab")
+    table = wait_for("the multiplication grid",
+                     lambda: find_named("Taules de multiplicar. 1 xifra", "table"))
+    cells = table.queryTable()
+    if (cells.nRows, cells.nColumns) != (10, 10):
+        raise StepFailed("the grid is %d x %d" % (cells.nRows, cells.nColumns))
+    cell = cells.getAccessibleAt(7, 8)
+    if cell.name != "7 x 8: 4 de 6 bé":
+        raise StepFailed("cell 7, 8 says %r" % cell.name)
+    if cells.getAccessibleAt(6, 6).name != "6 x 6: cap resposta":
+        raise StepFailed("cell 6, 6 says %r" % cells.getAccessibleAt(6, 6).name)
+    print("step 2 ok: '%s', described '%s'" % (cell.name, cell.description))
 
-        step = "3: export through the file dialog"
-        click_accessible("Exportar CSV...", "push button")
-        dialog = wait_for("the file dialog", lambda: window_named("Exportar CSV"))
-        run("xdotool", "windowfocus", "--sync", dialog)
-        time.sleep(0.3)
-        # The name field has the focus, its proposed name selected.
-        run("xdotool", "key", "ctrl+a")
-        run("xdotool", "type", "--delay", "20", exported)
-        time.sleep(0.3)
-        run("xdotool", "key", "Return")
-        wait_for("the exported file", lambda: os.path.exists(exported))
-        wait_for("the dialog to close", lambda: window_named("Exportar CSV") is None or None)
-        with open(exported, "rb") as f:
-            export = f.read()
-        print("step 3 ok: %d bytes" % len(export))
+    step("3: export through the file dialog")
+    click("Exportar CSV...", "push button")
+    dialog = wait_for("the file dialog", lambda: window_named("Exportar CSV"))
+    run("xdotool", "windowfocus", "--sync", dialog)
+    time.sleep(0.3)
+    # The name field has the focus, its proposed name selected.
+    run("xdotool", "key", "ctrl+a")
+    run("xdotool", "type", "--delay", "20", exported)
+    time.sleep(0.3)
+    run("xdotool", "key", "Return")
+    wait_for("the exported file", lambda: os.path.exists(exported))
+    wait_for("the dialog to close", lambda: gone("Exportar CSV"))
+    with open(exported, "rb") as f:
+        export = f.read()
+    print("step 3 ok: %d bytes" % len(export))
 
-        step = "4: the export is the command-line report"
-        report_env = {k: v for k, v in env.items()
-                      if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        report = subprocess.run([PROGRAM, "--report", folder], env=report_env,
-                                capture_output=True, timeout=TIMEOUT)
-        if report.returncode != 0:
-            raise StepFailed("--report ended with %d: %r" % (report.returncode, report.stderr))
-        if report.stdout != export:
-            raise StepFailed("the export %r is not the report %r" % (export, report.stdout))
-        if b"\r\nAnna,TM1X,7 x 8,5,3,1,1,2.5\r\n" not in export:
-            raise StepFailed("the export lacks Anna's 7 x 8: %r" % export)
-        print("step 4 ok: %d lines alike" % export.count(b"\r\n"))
+    step("4: the export is the command-line report")
+    report_env = {k: v for k, v in program_env(home, "xcb").items()
+                  if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    report = subprocess.run([PROGRAM, "--report", folder], env=report_env,
+                            capture_output=True, timeout=TIMEOUT)
+    if report.returncode != 0:
+        raise StepFailed("--report ended with %d: %r" % (report.returncode, report.stderr))
+    if report.stdout != export:
+        raise StepFailed("the export %r is not the report %r" % (export, report.stdout))
+    if b"\r\nAnna,TM1X,7 x 8,5,3,1,1,2.5\r\n" not in export:
+        raise StepFailed("the export lacks Anna's 7 x 8: %r" % export)
+    print("step 4 ok: %d lines alike" % export.count(b"\r\n"))
 
-        step = "5: the window closes and the program ends"
-        run("xdotool", "windowclose", window)
-        wait_for("the progress window to close", lambda: window_named("Progrés") is None or None)
-        click_accessible("Sortir")
-        status = process.wait(timeout=TIMEOUT)
-        process = None
-        if status != 0:
-            raise StepFailed("the program ended with status %d" % status)
-        print("step 5 ok")
-    except (StepFailed, subprocess.SubprocessError) as e:
-        print("FAILED at step %s: %s" % (step, e), file=sys.stderr)
-        return 1
-    finally:
-        if process is not None:
-            process.kill()
-        if wm is not None:
-            wm.kill()
-            wm.wait()
-        shutil.rmtree(home, ignore_errors=True)
-    return 0
+    step("5: the window closes and the program ends")
+    run("xdotool", "windowclose", window)
+    wait_for("the progress window to close", lambda: gone("Progrés"))
+    click("Sortir")
+    ended(process, "Sortir")
+    print("step 5 ok")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_steps(steps))

@@ -8,17 +8,12 @@ option puts each one in words ("7 per 3").
 Runs inside an X server and a D-Bus session of its own (see run-e2e.sh).
 Usage: e2e_tables.py PROGRAM OUTPUT_FOLDER
 """
-import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 
-import e2e
-from e2e import (HEIGHT_WITHOUT_KEYPAD, StepFailed, click_accessible, ended, run, settings,
-                 start, start_window_manager, type_answer, wait_clipboard, wait_for,
-                 window_named)
+from e2esupport import (StepFailed, click, ended, gone, new_home, run, run_steps, set_clipboard,
+                        settings, start_window_manager, start_x, step, temporary, type_answer,
+                        wait_clipboard, wait_for, window_named)
 
 QUESTIONS = 10
 MARKER = "(cap pregunta encara)"
@@ -27,14 +22,6 @@ MARKER = "(cap pregunta encara)"
 def factors(text):
     m = re.fullmatch(r"(\d+) per (\d+)", text)
     return (int(m.group(1)), int(m.group(2))) if m else None
-
-
-def set_clipboard(text):
-    # xclip stays behind to serve the selection until the program takes it.
-    subprocess.Popen(["xclip", "-i", "-selection", "clipboard"], stdin=subprocess.PIPE,
-                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).communicate(
-                         text.encode("utf-8"))
-    wait_for("the marker on the clipboard", lambda: e2e.clipboard() == text)
 
 
 def answer_questions(window, count):
@@ -52,75 +39,56 @@ def answer_questions(window, count):
     return seen
 
 
-def main():
-    home = tempfile.mkdtemp(prefix="taulescorvil-e2e-tables-")
-    os.makedirs(os.path.join(home, ".config"))
-    with open(os.path.join(home, ".config", "taulescorvil.ini"), "w") as f:
-        f.write("[ZOVEZA]\nLLEGIR=SI\n")
-    process = None
-    wm = None
-    step = "1: start with every table"
-    try:
-        wm = start_window_manager()
-        process, window = start(home, HEIGHT_WITHOUT_KEYPAD)
-        wait_clipboard("the first question", lambda t: factors(t) is not None)
-        print("step 1 ok")
+def steps():
+    home = temporary(new_home("taulescorvil-e2e-tables-", "[ZOVEZA]\nLLEGIR=SI\n"))
+    step("1: start with every table")
+    start_window_manager()
+    process, window = start_x(home, keypad=False)
+    wait_clipboard("the first question", lambda t: factors(t) is not None)
+    print("step 1 ok")
 
-        step = "2: choose only the 7 table with the keyboard"
-        set_clipboard(MARKER)
-        click_accessible("Opcions")
-        click_accessible("Triar les taules...")
-        dialog = wait_for("the tables dialog", lambda: window_named("Triar les taules"))
-        run("xdotool", "windowfocus", "--sync", dialog)
-        # The focus starts on "Totes", ticked: Space clears all ten; Tab goes
-        # through 0 to 7; Space ticks 7; Enter takes the choice.
-        run("xdotool", "key", "--delay", "60", "space", *(["Tab"] * 8), "space", "Return")
-        wait_for("the tables dialog to close",
-                 lambda: window_named("Triar les taules") is None or None)
-        print("step 2 ok")
+    step("2: choose only the 7 table with the keyboard")
+    set_clipboard(MARKER)
+    click("Opcions")
+    click("Triar les taules...")
+    dialog = wait_for("the tables dialog", lambda: window_named("Triar les taules"))
+    run("xdotool", "windowfocus", "--sync", dialog)
+    # The focus starts on "Totes", ticked: Space clears all ten; Tab goes
+    # through 0 to 7; Space ticks 7; Enter takes the choice.
+    run("xdotool", "key", "--delay", "60", "space", *(["Tab"] * 8), "space", "Return")
+    wait_for("the tables dialog to close",
+             lambda: gone("Triar les taules"))
+    print("step 2 ok")
 
-        step = "3: ten questions of the 7 table"
-        seen = answer_questions(window, QUESTIONS)
-        print("step 3 ok: %s" % ", ".join(seen))
+    step("3: ten questions of the 7 table")
+    seen = answer_questions(window, QUESTIONS)
+    print("step 3 ok: %s" % ", ".join(seen))
 
-        step = "4: the log says which tables"
-        click_accessible("Copiar a la carpeta el que s'ha fet")
-        log = wait_clipboard("the activity log", lambda t: "\tC\t" in t)
-        lines = log.split("\r\n")
-        title = max(i for i, line in enumerate(lines) if line == "Taules de multiplicar. 1 xifra")
-        if lines[title + 1] != "Taules: 7":
-            raise StepFailed("no tables line after the exercise's header: %r" % lines)
-        print("step 4 ok")
+    step("4: the log says which tables")
+    click("Copiar a la carpeta el que s'ha fet")
+    log = wait_clipboard("the activity log", lambda t: "\tC\t" in t)
+    lines = log.split("\r\n")
+    title = max(i for i, line in enumerate(lines) if line == "Taules de multiplicar. 1 xifra")
+    if lines[title + 1] != "Taules: 7":
+        raise StepFailed("no tables line after the exercise's header: %r" % lines)
+    print("step 4 ok")
 
-        step = "5: close, the choice is stored"
-        click_accessible("Sortir")
-        ended(process)
-        process = None
-        stored = settings(home).splitlines()
-        if "TAULES=7" not in stored:
-            raise StepFailed("the settings file lacks TAULES=7: %r" % stored)
-        print("step 5 ok: %r" % stored)
+    step("5: close, the choice is stored")
+    click("Sortir")
+    ended(process, "Sortir")
+    stored = settings(home).splitlines()
+    if "TAULES=7" not in stored:
+        raise StepFailed("the settings file lacks TAULES=7: %r" % stored)
+    print("step 5 ok: %r" % stored)
 
-        step = "6: start again, still only the 7 table"
-        set_clipboard(MARKER)
-        process, window = start(home, HEIGHT_WITHOUT_KEYPAD)
-        seen = answer_questions(window, QUESTIONS)
-        click_accessible("Sortir")
-        ended(process)
-        process = None
-        print("step 6 ok: %s" % ", ".join(seen))
-    except (StepFailed, subprocess.SubprocessError) as e:
-        print("FAILED at step %s: %s" % (step, e), file=sys.stderr)
-        return 1
-    finally:
-        if process is not None:
-            process.kill()
-        if wm is not None:
-            wm.kill()
-            wm.wait()
-        shutil.rmtree(home, ignore_errors=True)
-    return 0
+    step("6: start again, still only the 7 table")
+    set_clipboard(MARKER)
+    process, window = start_x(home, keypad=False)
+    seen = answer_questions(window, QUESTIONS)
+    click("Sortir")
+    ended(process, "Sortir")
+    print("step 6 ok: %s" % ", ".join(seen))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_steps(steps))

@@ -5,4 +5,4 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$2"
-exec dbus-run-session -- /usr/bin/python3 "$here/e2e-wayland.py" "$1" "$2"
+exec dbus-run-session -- /usr/bin/python3 "$here/e2e_wayland.py" "$1" "$2"

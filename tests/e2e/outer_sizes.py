@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The main window's outer size, from the moment it maps, on every window
 system it meets and at every usual scale factor, with the keypad hidden and
-shown: 800 x 318 and 800 x 488 logical pixels, that many times the scale in
-the window system's pixels, frame included.
+shown: the sizes in e2esupport.SIZES, in logical pixels, that many times the
+scale in the window system's pixels, frame included.
 
 - openbox on Xvfb: the client geometry the X server reports plus the frame
   the window manager publishes; the window is centred. At 2 the scale is
@@ -15,7 +15,7 @@ the window system's pixels, frame included.
   the compositor (xdg_surface.set_window_geometry), decoration included.
   The compositor places the window.
 
-Usage: outer-sizes.py PROGRAM OUTPUT_FOLDER
+Usage: outer_sizes.py PROGRAM OUTPUT_FOLDER
 """
 import os
 import re
@@ -25,38 +25,19 @@ import sys
 import tempfile
 import time
 
-PROGRAM = os.path.abspath(sys.argv[1])
-OUTPUT = os.path.abspath(sys.argv[2])
+from e2esupport import (OUTPUT, new_home, outer, outer_size, read, run, start_openbox,
+                        start_program, start_weston, stop, wait_for, wayland_geometries,
+                        window_named)
+
 SCREEN = (2560, 1600)
 SCALES = (1, 1.25, 1.5, 2)
 # How the scale is asked for: Qt's factor for all screens, a screen's own (as
 # a desktop's settings give it), or the X resources' font resolution (as an
 # X11 desktop sets it for a dense screen: 96 dots per inch a scale of 1).
 FACTOR, SCREEN_FACTOR, XFT_DPI = "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "Xft.dpi"
-HEIGHTS = {False: 318, True: 488}
-TIMEOUT = 15.0
 # Samples are taken for this long after the window maps; every one of them
 # must have the outer size.
 WATCH = 0.6
-
-
-def scaled(logical, scale):
-    # A half pixel rounds up, as Qt rounds.
-    return int(logical * scale + 0.5)
-
-
-def run(*args, env=None):
-    return subprocess.run(args, capture_output=True, text=True, env=env, timeout=TIMEOUT).stdout
-
-
-def wait_for(what, check):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        value = check()
-        if value:
-            return value
-        time.sleep(0.02)
-    raise AssertionError("timed out waiting for " + what)
 
 
 class Platform:
@@ -71,19 +52,9 @@ class Platform:
                     if k not in ("DISPLAY", "WAYLAND_DISPLAY", FACTOR, SCREEN_FACTOR)}
         self.env["XDG_RUNTIME_DIR"] = self.runtime
 
-    def spawn(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, **kwargs)
-        self.processes.append(process)
-        return process
-
     def stop(self):
         for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            stop(process)
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
@@ -93,16 +64,14 @@ class Openbox(Platform):
     def __init__(self):
         super().__init__("openbox")
         read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                    "%dx%dx24" % SCREEN, "-nolisten", "tcp"],
-                   pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
+             "-nolisten", "tcp"], env=self.env, pass_fds=(write_end,),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(write_end)
         with os.fdopen(read_end) as f:
             self.env["DISPLAY"] = ":" + f.readline().strip()
-        self.spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
-        wait_for("openbox", lambda: "window id" in run(
-            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", env=self.env))
+        self.processes.append(start_openbox(self.env))
         self.platform = "xcb"
 
 
@@ -112,15 +81,9 @@ class Weston(Platform):
     def __init__(self, name, xwayland):
         super().__init__(name)
         log = os.path.join(self.runtime, "weston.log")
-        args = ["weston", "--backend=headless-backend.so", "--socket=taules-sizes",
-                "--idle-time=0", "--width=%d" % SCREEN[0], "--height=%d" % SCREEN[1],
-                "--log=" + log]
-        if xwayland:
-            args += ["--xwayland", "--debug"]
-        self.spawn(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        args = ["--log=" + log] + (["--xwayland", "--debug"] if xwayland else [])
+        self.processes.append(start_weston(self.env, "taules-sizes", SCREEN, *args))
         self.env["WAYLAND_DISPLAY"] = "taules-sizes"
-        socket = os.path.join(self.runtime, "taules-sizes")
-        wait_for("weston", lambda: os.path.exists(socket))
         if xwayland:
             display = wait_for("XWayland", lambda: re.search(
                 r"xserver listening on display (:\d+)", read(log)))
@@ -130,38 +93,19 @@ class Weston(Platform):
             self.platform = "wayland"
 
 
-def read(path):
-    try:
-        with open(path, encoding="utf-8", errors="replace") as f:
-            return f.read()
-    except FileNotFoundError:
-        return ""
-
-
-def x_outer(env, window):
-    info = run("xwininfo", "-id", window, env=env)
-    field = lambda name: int(re.search(name + r":\s*(-?\d+)", info).group(1))
-    m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)",
-                  run("xprop", "-id", window, "_NET_FRAME_EXTENTS", env=env))
-    left, right, top, bottom = (int(v) for v in m.groups()) if m else (0, 0, 0, 0)
-    return (field("Absolute upper-left X") - left, field("Absolute upper-left Y") - top,
-            field("Width") + left + right, field("Height") + top + bottom)
-
-
 def start(platform, home, scale, keypad, log, variable=FACTOR):
     with open(os.path.join(home, ".config", "taulescorvil.ini"), "w") as f:
         f.write("[ZOVEZA]\nBOTONS=%s\n" % ("SI" if keypad else "NO"))
-    env = dict(platform.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               XDG_DATA_HOME=os.path.join(home, "data"), LANG="C.UTF-8",
-               QT_QPA_PLATFORM=platform.platform)
+    extra = {}
     if variable == XFT_DPI:
         run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
-            "Xft.dpi:\t%d\n" % round(96 * scale), env=env)
+            "Xft.dpi:\t%d\n" % round(96 * scale), env=platform.env)
     else:
-        env[variable] = str(scale)
+        extra[variable] = str(scale)
     if platform.platform == "wayland":
-        env["WAYLAND_DEBUG"] = "1"
-    return subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=log)
+        extra["WAYLAND_DEBUG"] = "1"
+    return start_program(home, platform.platform, base=platform.env, accessible=False,
+                         stdout=subprocess.DEVNULL, stderr=log, **extra)
 
 
 def x_case(platform, home, scale, keypad, want, variable):
@@ -174,15 +118,12 @@ def x_case(platform, home, scale, keypad, want, variable):
     with open(os.devnull, "w") as log:
         process = start(platform, home, scale, keypad, log, variable)
     try:
-        def mapped():
-            out = run("xdotool", "search", "--onlyvisible", "--name", "Projecte",
-                      env=platform.env).split()
-            return out[0] if out else None
-        window = wait_for("the main window", mapped)
+        window = wait_for("the main window", lambda: window_named("Projecte", platform.env),
+                          interval=0.02)
         samples = []
         end = time.monotonic() + WATCH
         while time.monotonic() < end:
-            samples.append(x_outer(platform.env, window))
+            samples.append(outer(window, platform.env))
         problems = ["outer %s" % (s,) for s in samples if s[2:] != want]
         if platform.centred:
             place = ((SCREEN[0] - want[0]) // 2, (SCREEN[1] - want[1]) // 2)
@@ -193,7 +134,7 @@ def x_case(platform, home, scale, keypad, want, variable):
         process.terminate()
         process.wait()
         if variable == XFT_DPI:
-            run("xprop", "-root", "-remove", "RESOURCE_MANAGER", env=platform.env)
+            run("xprop", "-root", "-remove", "RESOURCE_MANAGER", env=platform.env, check=False)
     note = ""
     if debug is not None:
         debug.terminate()
@@ -210,19 +151,10 @@ def wayland_case(platform, home, scale, keypad, want, variable):
     with open(path, "w") as log:
         process = start(platform, home, scale, keypad, log, variable)
     try:
-        def geometries():
-            text = read(path)
-            titled = re.search(r"xdg_toplevel@(\d+)\.set_title\(\"Projecte", text)
-            if not titled:
-                return None
-            toplevel = re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@%s\)"
-                                 % titled.group(1), text)
-            sizes = re.findall(r"xdg_surface@%s\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)"
-                               % toplevel.group(1), text) if toplevel else []
-            return [(int(w), int(h)) for w, h in sizes] or None
-        wait_for("the main window's geometry", geometries)
+        wait_for("the main window's geometry", lambda: wayland_geometries(path),
+                 interval=0.02)
         time.sleep(WATCH)
-        sizes = geometries()
+        sizes = wayland_geometries(path)
     finally:
         process.terminate()
         process.wait()
@@ -233,8 +165,7 @@ def wayland_case(platform, home, scale, keypad, want, variable):
 def main():
     failures = 0
     rows = []
-    home = tempfile.mkdtemp(prefix="taulescorvil-sizes-home-")
-    os.makedirs(os.path.join(home, ".config"))
+    home = new_home("taulescorvil-sizes-home-")
     try:
         for make in (Openbox, lambda: Weston("XWayland", True), lambda: Weston("Wayland", False)):
             platform = make()
@@ -244,7 +175,7 @@ def main():
                     cases += [(keypad, 2, how) for how in (SCREEN_FACTOR, XFT_DPI)
                               for keypad in (False, True)]
                 for keypad, scale, variable in cases:
-                    want = (scaled(800, scale), scaled(HEIGHTS[keypad], scale))
+                    want = outer_size(keypad, scale)
                     case = wayland_case if platform.platform == "wayland" else x_case
                     seen, problems, note = case(platform, home, scale, keypad, want, variable)
                     status = "ok" if not problems else "FAILED: " + "; ".join(problems)
