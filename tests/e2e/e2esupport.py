@@ -33,7 +33,8 @@ SIZES = {
 # How long a wrong outer size may last after the window maps: a correction
 # within the first few frames is acceptable, a lasting one is not.
 SETTLE = 0.25
-# Deep enough for a cell of a table on a page of a tab widget in a dialog.
+# How deep a search for an object goes: deep enough for the progress
+# window's table behind its tabs.
 DEPTH = 14
 
 
@@ -320,6 +321,13 @@ def type_answer(window, text):
     run("xdotool", "key", "Return")
 
 
+def pointer():
+    """Where the X pointer is."""
+    place = dict(re.findall(r"^(X|Y)=(\d+)$", run("xdotool", "getmouselocation", "--shell"),
+                            re.M))
+    return int(place["X"]), int(place["Y"])
+
+
 def click(name, role="menu item"):
     """Clicks with the X pointer in the middle of the shown object."""
     import pyatspi
@@ -328,7 +336,10 @@ def click(name, role="menu item"):
     # Qt's accessibility bridge gives places in logical pixels, even at a
     # scale factor; the one screen starts at the origin.
     x, y = px(ext.x + ext.width / 2), px(ext.y + ext.height / 2)
-    run("xdotool", "mousemove", "--sync", str(x), str(y))
+    # xdotool's --sync waits for the pointer to leave where it is, for as
+    # long as 15 seconds when it is already at the place.
+    if pointer() != (x, y):
+        run("xdotool", "mousemove", "--sync", str(x), str(y))
     time.sleep(0.2)
     run("xdotool", "click", "1")
     time.sleep(0.3)
