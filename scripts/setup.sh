@@ -10,6 +10,7 @@ run=(
   fonts-liberation2 fonts-comic-neue # faces the windows use
   # the voice: the speech service, its espeak-ng voices, Qt's plugin for it
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng qt6-speech-speechd-plugin
+  xdg-utils # opens the log folder and web addresses
   libcanberra0 sound-theme-freedesktop # the alert: event sounds and their theme
   qt6-wayland # runs as a native client on a Wayland desktop
 )
