@@ -188,8 +188,8 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
       AskChildName([this](const QString &current) {
         return AskChildNameInWindow(this, InterfaceLanguage(), current);
       }),
-      OpenFolderUrl(&OpenAddress), Speaker(voice_.Speaker),
-      outer_(this, OuterWidth, HeightWithKeypad) {
+      OpenFolderUrl([](const QUrl &folder) { return OpenAddress(folder); }),
+      Speaker(voice_.Speaker), outer_(this, OuterWidth, HeightWithKeypad) {
   setObjectName(QStringLiteral("FormPrincipal"));
   // The window itself was made with the desktop's palette, before the
   // program's own became the application's.
