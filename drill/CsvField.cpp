@@ -46,6 +46,14 @@ QString CsvField(const QString &text) {
   return field;
 }
 
+QString TabSeparatedCell(const QString &text) {
+  QString cell = text;
+  cell.replace(QLatin1Char('\t'), QLatin1Char(' '));
+  if (NeedsMark(cell))
+    cell.prepend(QLatin1Char('\''));
+  return cell;
+}
+
 void AppendCsvField(std::string &line, const QString &text) {
   bool plain = !text.isEmpty();
   for (const QChar c : text)
