@@ -5,7 +5,6 @@
 
 #include <QDebug>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 #include "Cp1252.h"
 
@@ -33,9 +32,7 @@ QByteArray ReadSettingText(const char *key, const char *defaultValue) {
 }
 
 QString SettingText(const QByteArray &value) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8.decode(value);
-  return utf8.hasError() ? FromCp1252(value.toStdString()) : text;
+  return FromUtf8OrCp1252(value);
 }
 
 QString StorableText(const QString &text, qsizetype maxLength) {

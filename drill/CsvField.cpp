@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvField.h"
 
+#include "Cp1252.h"
+
 #include <string_view>
 
 namespace {
@@ -74,5 +76,5 @@ QString ReadCsvText(QByteArrayView field) {
   if (field.size() >= 2 && field[0] == '\'' &&
       (field[1] == '\'' || FormulaStarts.find(field[1]) != std::string_view::npos))
     field = field.sliced(1);
-  return QString::fromUtf8(field);
+  return FromUtf8OrCp1252(field);
 }

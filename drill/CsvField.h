@@ -28,5 +28,7 @@ void AppendCsvField(std::string &line, const QString &text);
 // comes back unchanged.
 QString TabSeparatedCell(const QString &text);
 
-// The inverse of the apostrophe CsvField may add.
+// The inverse of the apostrophe CsvField may add, from UTF-8; a field that
+// is not UTF-8 (a record saved again by a spreadsheet) is read as
+// Windows-1252, as the settings file is.
 QString ReadCsvText(QByteArrayView field);
