@@ -22,6 +22,12 @@ struct ReplaceCase {
   const char *text, *pattern, *replacement, *expected;
 };
 
+void PrintTo(const ReplaceCase &c, std::ostream *out) {
+  *out << testing::PrintToString(std::string(c.text)) << " with "
+       << testing::PrintToString(std::string(c.pattern)) << " made "
+       << testing::PrintToString(std::string(c.replacement));
+}
+
 class ReplaceAllTest : public testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(ReplaceAllTest, ReplacesEveryOccurrence) {
@@ -111,6 +117,12 @@ struct SpokenCase {
   bool solution;
   const char *expected;
 };
+
+void PrintTo(const SpokenCase &c, std::ostream *out) {
+  *out << testing::PrintToString(std::string(c.text))
+       << (c.language == Language::Spanish ? " in Spanish" : " in Catalan")
+       << (c.solution ? ", a solution" : "");
+}
 
 class SpokenFormTest : public testing::TestWithParam<SpokenCase> {};
 
@@ -226,6 +238,10 @@ TEST(ActivityLog, ClipboardTextEndsEveryLineWithCrLf) {
 struct FormatCase {
   const char *locale, *format, *withoutZone;
 };
+
+void PrintTo(const FormatCase &c, std::ostream *out) {
+  *out << c.locale;
+}
 
 class TimeFormatTest : public testing::TestWithParam<FormatCase> {};
 
