@@ -330,6 +330,9 @@ private slots:
       form->Random.FixedSeed = 1234;
       form->show();
       form->StartDefaultExercise();
+      // The earlier runs are read away from the window; they come back from
+      // the question after the read.
+      [&] { QTRY_VERIFY(!form->PastMissesRead.Reading()); }();
       QStringList shown;
       for (int i = 0; i < 4; ++i) {
         shown << form->LabelOperacio->text();
