@@ -1,23 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PastMissesReader.h"
 
-#include <QThread>
-
 #include "PastMisses.h"
+#include "ReadingThread.h"
 
 PastMissesReader::PastMissesReader(QObject *parent) : QObject(parent) {}
 
 PastMissesReader::~PastMissesReader() {
-  Cancel();
+  StopReadingThread(thread_, cancel_);
 }
 
 void PastMissesReader::Cancel() {
-  if (!thread_)
-    return;
-  cancel_ = true;
-  thread_->wait();
-  delete thread_;
-  thread_ = nullptr;
+  StopReadingThread(thread_, cancel_);
 }
 
 void PastMissesReader::Start(const QString &folder, const QString &child, const QString &except,
