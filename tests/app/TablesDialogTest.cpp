@@ -296,6 +296,9 @@ private slots:
     form->MenuRepetirLesQueCosten->trigger();
     QVERIFY(QTest::qWaitFor([&] { return entered.load(); }));
     hold.release();
+    // Off again, so that the settings the close writes start the next
+    // tests as they expect.
+    form->MenuRepetirLesQueCosten->trigger();
     form->close();
     QVERIFY(!form->PastMissesRead.Reading());
     QTest::qWait(50);
