@@ -44,7 +44,6 @@
 #include "Look.h"
 #include "MainWindowLayout.h"
 #include "OpenAddress.h"
-#include "PastMisses.h"
 #include "ProgressWindow.h"
 #include "SettingsFile.h"
 #include "SpokenForm.h"
@@ -462,6 +461,8 @@ void TFormPrincipal::FormCreate() {
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
+  // A read of earlier runs still going is of no more use.
+  PastMissesRead.Cancel();
   FormClose();
   QMainWindow::closeEvent(event);
 }
@@ -628,9 +629,10 @@ void TFormPrincipal::RecallPastMisses() {
   if (pastMissesRecalled_)
     return;
   pastMissesRecalled_ = true;
-  // Not this run's own record: its misses are scheduled as they happen.
-  MissedFacts.Recall(
-      ReadPastMisses(ActivityLogFolder(), ChildName, QFileInfo(RecordFile.Path()).fileName()));
+  // Not this run's own record: its misses are scheduled as they happen. The
+  // child answers meanwhile; the facts come back from the next question on.
+  PastMissesRead.Start(ActivityLogFolder(), ChildName, QFileInfo(RecordFile.Path()).fileName(),
+                       [this](const std::vector<PastMiss> &misses) { MissedFacts.Recall(misses); });
 }
 
 void TFormPrincipal::MenuTriarLesTaulesClick() {

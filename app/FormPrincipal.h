@@ -24,6 +24,7 @@
 #include "Language.h"
 #include "MainWindowLayout.h"
 #include "OuterPlacement.h"
+#include "PastMissesReader.h"
 #include "Questions.h"
 #include "Record.h"
 #include "Rehearsal.h"
@@ -133,6 +134,8 @@ public:
   // while MenuRepetirLesQueCosten is ticked.
   TableChoice Tables;
   Rehearsal MissedFacts;
+  // Reads the earlier runs' misses for MissedFacts away from the interface.
+  PastMissesReader PastMissesRead;
 
   // When the window was made: the run's files are named after it.
   const QDateTime RunStart;

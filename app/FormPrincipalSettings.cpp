@@ -61,6 +61,15 @@ constexpr SettingRow SettingRows[] = {
 };
 // clang-format on
 
+// The child's name is cut to MaxNameLength characters wherever it comes
+// from; a longer stored name is read as far as its cut can reach.
+constexpr int NameReadBytes = 4096;
+static_assert(NameReadBytes >= MaxNameLength * 4);
+
+bool IsNameRow(const SettingRow &row) {
+  return row.clean == &CleanChildNameSetting;
+}
+
 // Whether a stored value is one the program itself writes for the row's key:
 // for a mark, one of its two values; for a text, its own clean form.
 bool IsValueOfTheProgram(const SettingRow &row, const QByteArray &stored) {
@@ -74,7 +83,9 @@ bool IsValueOfTheProgram(const SettingRow &row, const QByteArray &stored) {
 void TFormPrincipal::TakeSettings() {
   for (const SettingRow &row : SettingRows) {
     if (row.take)
-      (this->*row.take)(ReadSettingText(row.key, row.defaultValue));
+      (this->*row.take)(IsNameRow(row)
+                            ? ReadSettingTextStart(row.key, row.defaultValue, NameReadBytes)
+                            : ReadSettingText(row.key, row.defaultValue));
     else if (ReadSetting(row.key, row.defaultValue) == row.markedValue)
       (this->*row.mark)();
     else if (row.unmark)
@@ -103,8 +114,12 @@ void TFormPrincipal::FormClose() {
   for (std::size_t i = 0; i < values.size(); ++i) {
     const SettingRow &row = SettingRows[i];
     std::function<bool(const QByteArray &)> keepStored;
+    // A name is the teacher's text: one that reads as the name this run left
+    // as it found it stays as it was written (cut, or in Windows-1252).
     if (i < valuesAtStart_.size() && values[i] == valuesAtStart_[i])
-      keepStored = [&row](const QByteArray &stored) { return IsValueOfTheProgram(row, stored); };
+      keepStored = [&row, &value = values[i]](const QByteArray &stored) {
+        return IsValueOfTheProgram(row, stored) || (IsNameRow(row) && row.clean(stored) == value);
+      };
     settings.push_back({row.key, values[i].constData(), keepStored});
   }
   WriteSettings(settings);

@@ -22,6 +22,12 @@ struct ReplaceCase {
   const char *text, *pattern, *replacement, *expected;
 };
 
+void PrintTo(const ReplaceCase &c, std::ostream *out) {
+  *out << testing::PrintToString(std::string(c.text)) << " with "
+       << testing::PrintToString(std::string(c.pattern)) << " made "
+       << testing::PrintToString(std::string(c.replacement));
+}
+
 class ReplaceAllTest : public testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(ReplaceAllTest, ReplacesEveryOccurrence) {
@@ -112,6 +118,12 @@ struct SpokenCase {
   const char *expected;
 };
 
+void PrintTo(const SpokenCase &c, std::ostream *out) {
+  *out << testing::PrintToString(std::string(c.text))
+       << (c.language == Language::Spanish ? " in Spanish" : " in Catalan")
+       << (c.solution ? ", a solution" : "");
+}
+
 class SpokenFormTest : public testing::TestWithParam<SpokenCase> {};
 
 TEST_P(SpokenFormTest, WritesSignsAsWords) {
@@ -174,6 +186,47 @@ TEST(ActivityLog, TypedAnswerKeptAsTyped) {
             QStringLiteral("7 x 8 =| \t\tI\tP:\t1\tC:\t0"));
 }
 
+struct LogAnswerCase {
+  const char *name;
+  const char16_t *typed;
+  const char16_t *logged;
+};
+
+void PrintTo(const LogAnswerCase &c, std::ostream *out) {
+  *out << c.name;
+}
+
+class LogAnswerTable : public testing::TestWithParam<LogAnswerCase> {};
+
+// The log is pasted into spreadsheets: an answer must stay one inert cell.
+TEST_P(LogAnswerTable, AnswerIsOneCellOfText) {
+  const QString typed = QString::fromUtf16(GetParam().typed);
+  const QString logged = QString::fromUtf16(GetParam().logged);
+  for (const QString &line : {WrongAnswerLine(QStringLiteral("7 x 8"), typed, 1, 0),
+                              RightAnswerLine(QStringLiteral("7 x 8"), typed, 1, 1)}) {
+    const QStringList columns = line.split(u'\t');
+    ASSERT_EQ(columns.size(), 7) << line.toStdString();
+    EXPECT_EQ(columns[1], logged);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LogAnswerTable,
+                         testing::Values(LogAnswerCase{"Plain", u"56", u"56"},
+                                         LogAnswerCase{"Signed", u"+56", u"+56"},
+                                         LogAnswerCase{"Negative", u"-3", u"-3"},
+                                         LogAnswerCase{"SumAsTyped", u"5+6", u"5+6"},
+                                         LogAnswerCase{"Link", u"=HYPERLINK(\"http://x\",\"y\")",
+                                                       u"'=HYPERLINK(\"http://x\",\"y\")"},
+                                         LogAnswerCase{"AtFunction", u"@SUM(A1)", u"'@SUM(A1)"},
+                                         LogAnswerCase{"Formula", u"=1+1", u"'=1+1"},
+                                         LogAnswerCase{"LeadingSignSum", u"+5+1", u"'+5+1"},
+                                         LogAnswerCase{"MinusText", u"-x", u"'-x"},
+                                         LogAnswerCase{"Tab", u"5\t6", u"5 6"},
+                                         LogAnswerCase{"LeadingTab", u"\t=1", u" =1"}),
+                         [](const testing::TestParamInfo<LogAnswerCase> &info) {
+                           return info.param.name;
+                         });
+
 TEST(ActivityLog, ClipboardTextEndsEveryLineWithCrLf) {
   EXPECT_EQ(LogClipboardText({QString(), QStringLiteral("10:42:07"), QStringLiteral("T")}),
             QStringLiteral("\r\n10:42:07\r\nT\r\n"));
@@ -185,6 +238,10 @@ TEST(ActivityLog, ClipboardTextEndsEveryLineWithCrLf) {
 struct FormatCase {
   const char *locale, *format, *withoutZone;
 };
+
+void PrintTo(const FormatCase &c, std::ostream *out) {
+  *out << c.locale;
+}
 
 class TimeFormatTest : public testing::TestWithParam<FormatCase> {};
 
