@@ -30,6 +30,7 @@ test=(
   debhelper dpkg-dev fakeroot lintian           # build and check the .deb
   openbox # the end-to-end test also runs under a real window manager
   weston xwayland # ... and under a Wayland compositor, natively and through XWayland
+  mutter kwin-wayland breeze # ... and under GNOME's and KDE's (breeze: KWin's frame)
   locales                                       # test.sh makes a decimal-comma locale
 )
 

@@ -12,10 +12,19 @@ scale in the window system's pixels, frame included.
   so its decoration is not counted (the compositor's own view, decoration
   included, is printed beside). The compositor places the window.
 - Wayland with Qt's own decoration: the window geometry the program gives
-  the compositor (xdg_surface.set_window_geometry), decoration included.
-  The compositor places the window.
+  the compositor (xdg_surface.set_window_geometry), decoration included,
+  and the buffer the window is drawn in must be no larger than it. The
+  compositor places the window.
+- GNOME's compositor (mutter) and KDE's (KWin), headless, each through its
+  XWayland, where its window manager publishes the frame, and as Wayland
+  compositors. KWin offers to draw the frame itself; the program must draw
+  its own there, since no protocol tells a client the size of the
+  compositor's.
 
-Usage: outer_sizes.py PROGRAM OUTPUT_FOLDER
+Usage: outer_sizes.py PROGRAM OUTPUT_FOLDER [PLATFORM...]
+PLATFORM is one of openbox, weston, mutter, kwin (all but mutter and kwin
+when none is named); the table goes to outer-sizes.txt, or
+outer-sizes-PLATFORM.txt for one platform.
 """
 import os
 import re
@@ -25,9 +34,10 @@ import sys
 import tempfile
 import time
 
-from e2esupport import (OUTPUT, new_home, outer, outer_size, read, run, start_openbox,
-                        start_program, start_weston, stop, wait_for, wayland_geometries,
-                        window_named)
+from e2esupport import (OUTPUT, end_all, new_home, outer, outer_size, read, run,
+                        start_kwin, start_mutter, start_openbox, start_program, start_weston,
+                        stop, wait_for, wayland_buffers, wayland_decoration_modes,
+                        wayland_geometries, window_named)
 
 SCREEN = (2560, 1600)
 SCALES = (1, 1.25, 1.5, 2)
@@ -42,6 +52,7 @@ WATCH = 0.6
 
 class Platform:
     """Servers of one window system, started once for all its cases."""
+    centred = False
 
     def __init__(self, name):
         self.name = name
@@ -76,8 +87,6 @@ class Openbox(Platform):
 
 
 class Weston(Platform):
-    centred = False
-
     def __init__(self, name, xwayland):
         super().__init__(name)
         log = os.path.join(self.runtime, "weston.log")
@@ -91,6 +100,26 @@ class Weston(Platform):
             self.platform = "xcb"
         else:
             self.platform = "wayland"
+
+
+class Desktop(Platform):
+    """mutter or KWin, started by start (start_mutter, start_kwin); through
+    XWayland the program places its window, centred."""
+
+    def __init__(self, name, start, xwayland):
+        super().__init__(name)
+        self.centred = xwayland
+        try:
+            start(self.env, "taules-sizes", SCREEN, xwayland)
+        except BaseException:
+            self.stop()
+            raise
+        self.env["WAYLAND_DISPLAY"] = "taules-sizes"
+        self.platform = "xcb" if xwayland else "wayland"
+
+    def stop(self):
+        end_all()
+        super().stop()
 
 
 def start(platform, home, scale, keypad, log, variable=FACTOR):
@@ -159,15 +188,35 @@ def wayland_case(platform, home, scale, keypad, want, variable):
         process.terminate()
         process.wait()
     problems = ["window geometry %s" % (s,) for s in sizes if s != want]
+    # A compositor that draws the frame itself adds it around the window
+    # geometry, by an amount no protocol tells the program.
+    if "server_side" in wayland_decoration_modes(path):
+        problems.append("the compositor draws the frame")
+    # The surface must not reach past the window geometry: the compositor
+    # would count the extra rows as part of the window.
+    problems += ["buffer %s (scale %d) larger than the window geometry" % (b[:2], b[2])
+                 for b in wayland_buffers(path)[-1:]
+                 if (b[0] / b[2], b[1] / b[2]) > sizes[-1]]
     return sizes[-1], problems, ""
+
+
+PLATFORMS = {
+    "openbox": [Openbox],
+    "weston": [lambda: Weston("XWayland", True), lambda: Weston("Wayland", False)],
+    "mutter": [lambda: Desktop("mutter X", start_mutter, True),
+               lambda: Desktop("mutter", start_mutter, False)],
+    "kwin": [lambda: Desktop("KWin X", start_kwin, True),
+             lambda: Desktop("KWin", start_kwin, False)],
+}
 
 
 def main():
     failures = 0
     rows = []
+    chosen = sys.argv[3:] or ["openbox", "weston"]
     home = new_home("taulescorvil-sizes-home-")
     try:
-        for make in (Openbox, lambda: Weston("XWayland", True), lambda: Weston("Wayland", False)):
+        for make in [make for name in chosen for make in PLATFORMS[name]]:
             platform = make()
             try:
                 cases = [(keypad, scale, FACTOR) for keypad in (False, True) for scale in SCALES]
@@ -190,7 +239,9 @@ def main():
                 platform.stop()
     finally:
         shutil.rmtree(home, ignore_errors=True)
-    with open(os.path.join(OUTPUT, "outer-sizes.txt"), "w") as f:
+    table = "outer-sizes%s.txt" % ("-" + chosen[0] if len(sys.argv) > 3 and len(chosen) == 1
+                                   else "")
+    with open(os.path.join(OUTPUT, table), "w") as f:
         f.write("platform  scale        keypad  wanted      seen\n" + "\n".join(rows) + "\n")
     return 1 if failures else 0
 
