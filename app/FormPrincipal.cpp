@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,6 +40,7 @@
 #include "AboutBox.h"
 #include "Alert.h"
 #include "AnswerInput.h"
+#include "ChildNameDialog.h"
 #include "Clipboard.h"
 #include "Fact.h"
 #include "Languages.h"
@@ -202,17 +202,6 @@ QString AccountName() {
       return login;
   }
   return StorableText(qEnvironmentVariable("USER"), MaxNameLength);
-}
-
-std::optional<QString> AskChildNameInWindow(QWidget *parent, Language language,
-                                            const QString &current) {
-  bool accepted = false;
-  const QString name = QInputDialog::getText(parent, Text(language, TextKey::ChildNameTitle),
-                                             Text(language, TextKey::ChildNameLabel),
-                                             QLineEdit::Normal, current, &accepted);
-  if (!accepted)
-    return std::nullopt;
-  return name;
 }
 
 // The settings file's keys, one row per key in the order they are read at
