@@ -643,13 +643,16 @@ void TFormPrincipal::showEvent(QShowEvent *event) {
 
 void TFormPrincipal::setVisible(bool visible) {
   const bool first = visible && !shownBefore_;
-  QMainWindow::setVisible(visible);
+  if (first)
+    ShowDrawingOwnFrame(this, [this] { QMainWindow::setVisible(true); });
+  else
+    QMainWindow::setVisible(visible);
   if (!first || !shownBefore_)
     return;
   // A frame the platform knows only once the window is shown (the decoration
   // Qt draws on Wayland) is taken before the first frame reaches the screen;
   // so are the exact pixels the showing itself may have rounded.
-  const QMargins frame = CurrentFrame(this);
+  const QMargins frame = placedFrame_.isNull() ? FrameOnMapping(this) : CurrentFrame(this);
   if (frame != placedFrame_)
     FollowFrame(frame);
   else if (PlacementScale(this) != 1)

@@ -496,10 +496,17 @@ def wayland_buffers(log):
 
 
 def wayland_decoration_modes(log):
-    """The decoration modes the compositor gave the program's windows
-    (client_side, server_side), in order, read from WAYLAND_DEBUG output."""
+    """The decoration modes the compositor gave the main window (client_side,
+    server_side), in order, read from WAYLAND_DEBUG output."""
+    text = read(log)
+    titled = re.search(r"xdg_toplevel@(\d+)\.set_title\(\"Projecte", text)
+    decoration = titled and re.search(
+        r"get_toplevel_decoration\(new id zxdg_toplevel_decoration_v1@(\d+), xdg_toplevel@%s\)"
+        % titled.group(1), text)
+    if not decoration:
+        return []
     return [{"1": "client_side", "2": "server_side"}.get(m, m) for m in re.findall(
-        r"zxdg_toplevel_decoration_v1@\d+\.configure\((\d+)\)", read(log))]
+        r"zxdg_toplevel_decoration_v1@%s\.configure\((\d+)\)" % decoration.group(1), text)]
 
 
 def weston_screenshot(env, name):

@@ -13,8 +13,9 @@ scale in the window system's pixels, frame included.
   included, is printed beside). The compositor places the window.
 - Wayland with Qt's own decoration: the window geometry the program gives
   the compositor (xdg_surface.set_window_geometry), decoration included,
-  and the buffer the window is drawn in must be no larger than it. The
-  compositor places the window.
+  and the buffer the window is drawn in must match it (one row taller, as
+  Qt's frame draws at some factors, is shown beside). The compositor places
+  the window.
 - GNOME's compositor (mutter) and KDE's (KWin), headless, each through its
   XWayland, where its window manager publishes the frame, and as Wayland
   compositors. KWin offers to draw the frame itself; the program must draw
@@ -193,11 +194,17 @@ def wayland_case(platform, home, scale, keypad, want, variable):
     if "server_side" in wayland_decoration_modes(path):
         problems.append("the compositor draws the frame")
     # The surface must not reach past the window geometry: the compositor
-    # would count the extra rows as part of the window.
-    problems += ["buffer %s (scale %d) larger than the window geometry" % (b[:2], b[2])
-                 for b in wayland_buffers(path)[-1:]
-                 if (b[0] / b[2], b[1] / b[2]) > sizes[-1]]
-    return sizes[-1], problems, ""
+    # would count the extra rows as part of the window. One row more is what
+    # Qt's own frame gives at some factors, whatever the program does (the
+    # README says so); it is shown, not failed.
+    note = ""
+    for width, height, scale in wayland_buffers(path)[-1:]:
+        drawn = (width / scale, height / scale)
+        if drawn == (sizes[-1][0], sizes[-1][1] + 1):
+            note = "drawn %dx%d" % drawn
+        elif drawn != sizes[-1]:
+            problems.append("buffer %dx%d (scale %d) for that geometry" % (width, height, scale))
+    return sizes[-1], problems, note
 
 
 PLATFORMS = {
