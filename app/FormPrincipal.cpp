@@ -626,11 +626,7 @@ void TFormPrincipal::ApplyOuterSize() {
       return;
     }
   }
-  // Qt passes its own idea of the place along with a size, which may be one
-  // the window manager has since changed: a window that has its size already
-  // is left alone.
-  if (PlacedClientRect(this).size() != client)
-    ResizeClient(this, client);
+  ResizeClient(this, client);
 }
 
 void TFormPrincipal::showEvent(QShowEvent *event) {

@@ -473,6 +473,11 @@ void ResizeClient(QWidget *window, const QSize &client) {
   if (const auto id = PlacedOnServer(window))
     return ConfigureOnServer(Connection(), *id, nullptr, client);
 #endif
+  // Qt passes its own idea of the place along with a size, which may be one
+  // the window manager has changed since (KWin placing the window as it
+  // takes it): a window that has the size already is left alone.
+  if (PlacedClientRect(window).size() == client)
+    return;
   window->resize(ToPlacementPixels(client, 1 / PlacementScale(window)));
 }
 

@@ -20,7 +20,9 @@ scale in the window system's pixels, frame included.
   XWayland, where its window manager publishes the frame, and as Wayland
   compositors. KWin offers to draw the frame itself; the program must draw
   its own there, since no protocol tells a client the size of the
-  compositor's.
+  compositor's. KWin's window manager says the frame only once it takes
+  the window, so there a wrong size may last e2esupport.SETTLE after the
+  map (how long it lasted is shown).
 
 Usage: outer_sizes.py PROGRAM OUTPUT_FOLDER [PLATFORM...]
 PLATFORM is one of openbox, weston, mutter, kwin (all but mutter and kwin
@@ -35,7 +37,7 @@ import sys
 import tempfile
 import time
 
-from e2esupport import (OUTPUT, end_all, new_home, outer, outer_size, read, run,
+from e2esupport import (OUTPUT, SETTLE, end_all, new_home, outer, outer_size, read, run,
                         start_kwin, start_mutter, start_openbox, start_program, start_weston,
                         stop, wait_for, wayland_buffers, wayland_decoration_modes,
                         wayland_geometries, window_named)
@@ -54,6 +56,8 @@ WATCH = 0.6
 class Platform:
     """Servers of one window system, started once for all its cases."""
     centred = False
+    # How long after the map a wrong outer size may last.
+    settle = 0
 
     def __init__(self, name):
         self.name = name
@@ -110,6 +114,8 @@ class Desktop(Platform):
     def __init__(self, name, start, xwayland):
         super().__init__(name)
         self.centred = xwayland
+        if start is start_kwin and xwayland:
+            self.settle = SETTLE
         try:
             start(self.env, "taules-sizes", SCREEN, xwayland)
         except BaseException:
@@ -151,21 +157,27 @@ def x_case(platform, home, scale, keypad, want, variable):
         window = wait_for("the main window", lambda: window_named("Projecte", platform.env),
                           interval=0.02)
         samples = []
-        end = time.monotonic() + WATCH
-        while time.monotonic() < end:
-            samples.append(outer(window, platform.env))
-        problems = ["outer %s" % (s,) for s in samples if s[2:] != want]
+        mapped = time.monotonic()
+        while time.monotonic() < mapped + WATCH:
+            samples.append((time.monotonic() - mapped, outer(window, platform.env)))
+        # A window manager that does not say its frame before it takes the
+        # window (KWin) maps it without: the program corrects it at once, and
+        # only a size that lasts past the first few frames fails.
+        early = [t for t, s in samples if s[2:] != want and t < platform.settle]
+        problems = ["outer %s" % (s,) for t, s in samples if s[2:] != want and
+                    t >= platform.settle]
+        samples = [s for _, s in samples]
         if platform.centred:
             place = ((SCREEN[0] - want[0]) // 2, (SCREEN[1] - want[1]) // 2)
             problems += ["top-left %s, not %s" % (s[:2], place) for s in samples[-1:]
                          if s[:2] != place]
         seen = samples[-1][2:]
+        note = "wrong size for the first %d ms" % (1000 * early[-1]) if early else ""
     finally:
         process.terminate()
         process.wait()
         if variable == XFT_DPI:
             run("xprop", "-root", "-remove", "RESOURCE_MANAGER", env=platform.env, check=False)
-    note = ""
     if debug is not None:
         debug.terminate()
         out, _ = debug.communicate()
