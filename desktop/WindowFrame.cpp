@@ -164,6 +164,21 @@ std::optional<QMargins> PublishedFrame(xcb_connection_t *connection, xcb_window_
   return FrameFromExtents(*extents);
 }
 
+// The frame the window manager publishes for the window within timeoutMs,
+// once what was sent before (a request for it, the map) has reached it;
+// zero when none is published in time. The answer is a property on the
+// window, and each look is a round trip.
+QMargins AwaitFrame(xcb_connection_t *connection, xcb_window_t id, int timeoutMs) {
+  xcb_flush(connection);
+  const QDeadlineTimer deadline(timeoutMs);
+  do {
+    if (const auto published = PublishedFrame(connection, id))
+      return *published;
+    QThread::usleep(500);
+  } while (!deadline.hasExpired());
+  return {};
+}
+
 class FrameWatcher : public QAbstractNativeEventFilter {
 public:
   bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
@@ -215,17 +230,8 @@ QMargins FrameBeforeMapping(QWidget *window, int timeoutMs) {
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&request));
-    xcb_flush(connection);
-    // The answer is a property on the window; each look is a round trip, so
-    // the window manager has had the request by the time of the next.
-    const QDeadlineTimer deadline(timeoutMs);
-    do {
-      if (const auto published = PublishedFrame(connection, id))
-        return *published;
-      QThread::usleep(500);
-    } while (!deadline.hasExpired());
     // No answer in time: the frame is taken when it is published.
-    return {};
+    return AwaitFrame(connection, id, timeoutMs);
   }
 #endif
   return PlatformFrame(window);
@@ -243,15 +249,7 @@ QMargins FrameOnMapping(QWidget *window, int timeoutMs) {
     if (root == XCB_WINDOW_NONE ||
         !ManagerSupports(connection, root, AtomsOf(connection).frameExtents))
       return {};
-    // The map request must reach the window manager before it can answer.
-    xcb_flush(connection);
-    const QDeadlineTimer deadline(timeoutMs);
-    do {
-      if (const auto published = PublishedFrame(connection, *id))
-        return *published;
-      QThread::usleep(500);
-    } while (!deadline.hasExpired());
-    return {};
+    return AwaitFrame(connection, *id, timeoutMs);
   }
 #endif
   return PlatformFrame(window);
