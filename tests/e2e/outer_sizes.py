@@ -37,10 +37,10 @@ import sys
 import tempfile
 import time
 
-from e2esupport import (OUTPUT, SETTLE, end_all, new_home, outer, outer_size, read, run,
-                        start_kwin, start_mutter, start_openbox, start_program, start_weston,
-                        stop, wait_for, wayland_buffers, wayland_decoration_modes,
-                        wayland_geometries, window_named)
+from e2esupport import (OUTPUT, SETTLE, TIMEOUT, StepFailed, end_all, new_home, outer,
+                        outer_size, read, run, start_kwin, start_mutter, start_openbox,
+                        start_program, start_weston, stop, wait_for, wayland_buffers,
+                        wayland_decoration_modes, wayland_geometries, window_named)
 
 SCREEN = (2560, 1600)
 SCALES = (1, 1.25, 1.5, 2)
@@ -193,8 +193,13 @@ def wayland_case(platform, home, scale, keypad, want, variable):
     with open(path, "w") as log:
         process = start(platform, home, scale, keypad, log, variable)
     try:
-        wait_for("the main window's geometry", lambda: wayland_geometries(path),
-                 interval=0.02)
+        def geometries():
+            if process.poll() is not None:
+                raise StepFailed("the program ended with status %d" % process.returncode)
+            return wayland_geometries(path)
+        # A compositor that draws its screen in software is slow to answer on
+        # a loaded machine.
+        wait_for("the main window's geometry", geometries, timeout=3 * TIMEOUT, interval=0.02)
         time.sleep(WATCH)
         sizes = wayland_geometries(path)
     finally:
