@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -24,11 +23,13 @@
 #include "Exercises.h"
 #include "Language.h"
 #include "MainWindowLayout.h"
+#include "OuterPlacement.h"
 #include "Questions.h"
 #include "Record.h"
 #include "Rehearsal.h"
 #include "TableChoice.h"
 #include "Voice.h"
+#include "VoiceOption.h"
 
 class QAction;
 class QFrame;
@@ -44,6 +45,9 @@ class QUrl;
 
 class TFormPrincipal : public QMainWindow {
   Q_OBJECT
+  // The voice item's wiring: made before Speaker, which is its speaker.
+  VoiceOption voice_{[this] { return CurrentLanguage(); }};
+
 public:
   explicit TFormPrincipal(QWidget *parent = nullptr);
   ~TFormPrincipal() override;
@@ -166,6 +170,9 @@ public:
   // The interface language, from the ticks of the language items; none when
   // neither is ticked.
   std::optional<Language> CurrentLanguage() const;
+  // The language the window's texts, its messages and the voice are in: the
+  // ticked one, Catalan while none is.
+  Language InterfaceLanguage() const;
   bool SpanishChosen() const;
   bool ReadingOn() const;
   bool VoiceOn() const;
@@ -187,7 +194,7 @@ public:
   void ChooseTables(const TableChoice &choice);
   // What speaks when the voice is on: the desktop's speech service, made on
   // first use. Tests put their own in before that.
-  std::unique_ptr<TSpeaker> Speaker;
+  std::unique_ptr<TSpeaker> &Speaker;
   TSpeaker &Voice();
   bool KeypadShown() const;
   // The activity log lives in MemoCarpeta as its lines, each ended by "\n"
@@ -202,12 +209,8 @@ public:
 
   // Outer sizes include the frame the window manager publishes (caption bar
   // and borders) and the menu bar, which lies inside the window above
-  // ClientArea. They are logical pixels; at a scale factor the window takes
-  // exactly that many more pixels of the screen, its frame included.
+  // ClientArea (OuterPlacement.h).
   int OuterHeight() const;
-  // Sets the outer height, keeping width and position. Before the first show
-  // the frame is not known yet and counts as nothing; the first show asks the
-  // window manager for it and sets the outer size again.
   void SetOuterHeight(int height);
 
   // ---- Keypad. ----
@@ -272,7 +275,10 @@ private:
   void ConnectHandlers();
   void ApplyLanguage(Language language);
   void AppendDigit(char digit);
-  void ApplyOuterSize();
+  // Reads every settings key and applies what it keeps.
+  void TakeSettings();
+  // Names the child: an empty name gives the account's.
+  void TakeChildName(const QString &name);
   void SetLogFileFailing(bool failing);
   // One row of the record for an answer to question (or a give-up), timed
   // from when the question was shown.
@@ -280,12 +286,6 @@ private:
                        ExerciseMode mode, qint64 shownForMs);
   // How long the question on the label has been shown, in milliseconds.
   qint64 QuestionShownForMs() const;
-  // The outer size in placement pixels.
-  QSize PlacedOuterSize() const;
-  // Centres the window by its outer edge, for this frame.
-  void PlaceByOuterEdge(const QMargins &frame);
-  // Takes a frame learnt after the window was placed.
-  void FollowFrame(const QMargins &frame);
   // The radio button of the exercise group that Tab stops at.
   void UpdateExerciseTabStop();
   // Hands a new question, solution or feedback text to the clipboard and to
@@ -294,19 +294,9 @@ private:
   // Only the voice: a question that comes back after a wrong answer is heard
   // again, while the clipboard keeps the feedback.
   void Speak(const QString &text);
-  void ShowVoiceAvailability(VoiceState state);
-  void ApplyVoiceHint();
-  void PrepareVoiceAfterFirstPaint();
-  // The language the voice speaks: the interface's, Catalan when none is
-  // ticked.
-  Language VoiceLanguage() const;
 
-  int outerHeight_ = HeightWithKeypad;
-  bool shownBefore_ = false;
-  QMargins placedFrame_;
-  bool centredAgain_ = false;
+  OuterPlacement outer_;
   bool paintedBefore_ = false;
-  VoiceState voiceState_ = VoiceState::Ready;
   // The question on the label: since when it is shown, and the exercise it
   // was made for (an exercise chosen during a wrong answer's wait does not
   // change the question that comes back).
@@ -320,7 +310,6 @@ private:
   // The settings have all been taken: the child's name is known.
   bool settingsTaken_ = false;
   bool pastMissesRecalled_ = false;
-  bool speakerConnected_ = false;
   QPointer<ProgressWindow> ProgressWindow_;
   // The value of each settings key as the settings file left it at creation.
   std::vector<QByteArray> valuesAtStart_;

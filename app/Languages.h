@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "Language.h"
 
 enum class TextKey {
@@ -128,3 +130,9 @@ enum class TextKey {
 };
 
 QString Text(Language language, TextKey key);
+
+// The language the interface speaks in, with the ticks of the language items:
+// the ticked one, Catalan while none is.
+inline Language InterfaceLanguage(std::optional<Language> ticked) {
+  return ticked.value_or(Language::Catalan);
+}

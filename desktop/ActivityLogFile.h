@@ -26,6 +26,14 @@ bool MakeActivityLogFolder(const QString &folder);
 QString ActivityLogFileName(const QDateTime &start, int attempt, const QString &tail = {},
                             const QString &extension = QStringLiteral(".txt"));
 
+// A name made safe as part of a file name on any file system, network
+// shares included: letters and digits of any script, '-' and '.' stay; every
+// other run of characters (spaces, '/', '\', ':', '_', controls, ...)
+// becomes one '-'; no '-' or '.' at either end (no hidden file, nothing
+// Windows trims); at most 40 UTF-8 bytes, cut between characters. A name
+// with nothing left becomes "-".
+QString FileNamePart(const QString &name);
+
 // The tail of a run's file names for a child on a machine: "_Anna_aula-3",
 // each name made safe for any file system.
 QString RunNameTail(const QString &child, const QString &machine);
