@@ -493,7 +493,10 @@ void TFormPrincipal::showEvent(QShowEvent *event) {
 
 void TFormPrincipal::setVisible(bool visible) {
   const bool first = visible && !outer_.ShownBefore();
-  QMainWindow::setVisible(visible);
+  if (first)
+    ShowDrawingOwnFrame(this, [this] { QMainWindow::setVisible(true); });
+  else
+    QMainWindow::setVisible(visible);
   outer_.AfterSetVisible(first);
 }
 

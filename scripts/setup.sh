@@ -31,6 +31,8 @@ test=(
   debhelper dpkg-dev fakeroot lintian           # build and check the .deb
   openbox # the end-to-end test also runs under a real window manager
   weston xwayland # ... and under a Wayland compositor, natively and through XWayland
+  mutter kwin-wayland breeze # ... and under GNOME's and KDE's (breeze: KWin's frame)
+  qt6ct # a desktop face larger than the program's, set by a real platform theme
   locales                                       # test.sh makes a decimal-comma locale
 )
 
