@@ -37,6 +37,13 @@ struct LanguageRow {
   // Dates, numbers and the voice: a voice of this territory is preferred
   // among the language's voices.
   const char *locale;
+  // Qt's own texts (standard buttons, file dialogs, a text field's menu):
+  // the catalogs of the system's Qt translations, separated by spaces, a
+  // later one taking precedence; none for English, Qt's own. Qt has
+  // Portuguese of Portugal only in part, and Brazilian fills the rest; it
+  // has no Basque, and Spanish, which every school of the Basque Country
+  // also teaches, stands in for it.
+  const char *qtTexts;
   SignWords spoken;
 };
 

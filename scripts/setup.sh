@@ -12,6 +12,7 @@ run=(
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng qt6-speech-speechd-plugin
   libcanberra0 sound-theme-freedesktop # the alert: event sounds and their theme
   qt6-wayland # runs as a native client on a Wayland desktop
+  qt6-translations-l10n # Qt's own dialogs and buttons in the interface language
 )
 build=(
   build-essential cmake ninja-build pkg-config
@@ -20,6 +21,7 @@ build=(
   libxcb1-dev  # the window frame is read from the X server
   qt6-speech-dev libcanberra-dev # the voice and the alert
   qt6-declarative-dev            # Qt6TextToSpeech's CMake files look for Qt6QmlIntegration
+  qt6-tools-dev qt6-l10n-tools   # the translation files: CMake's support, lupdate and lrelease
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
