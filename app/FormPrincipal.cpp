@@ -46,6 +46,7 @@
 #include "OpenAddress.h"
 #include "PastMisses.h"
 #include "ProgressWindow.h"
+#include "QtTexts.h"
 #include "SettingsFile.h"
 #include "SpokenForm.h"
 #include "TablesDialog.h"
@@ -343,13 +344,16 @@ void TFormPrincipal::CreateMenu() {
   // Popup menus are windows of their own and take no face from this one.
   MenuOpcions->setFont(font());
   MenuLlengua->setFont(font());
-  MenuCatala = MenuLlengua->addAction(QStringLiteral("&Català"));
-  MenuCatala->setObjectName(QStringLiteral("MenuCatala"));
-  MenuCatala->setCheckable(true);
+  // Each language is named in itself, whatever the interface language.
+  for (const LanguageRow &row : LanguageRows()) {
+    QAction *item = MenuLlengua->addAction(QString::fromUtf16(row.menuCaption));
+    item->setObjectName(QString::fromLatin1(row.menuItem));
+    item->setCheckable(true);
+    LanguageItems.push_back(item);
+  }
+  MenuCatala = LanguageItems[0];
+  MenuCastella = LanguageItems[1];
   MenuCatala->setChecked(true);
-  MenuCastella = MenuLlengua->addAction(QStringLiteral("Ca&stellano"));
-  MenuCastella->setObjectName(QStringLiteral("MenuCastella"));
-  MenuCastella->setCheckable(true);
 
   MenuVeureElsBotonsNumerics = MenuOpcions->addAction(QString());
   MenuVeureElsBotonsNumerics->setObjectName(QStringLiteral("MenuVeureElsBotonsNumerics"));
@@ -399,6 +403,14 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuSortir, &TFormPrincipal::MenuSortirClick);
   menuItem(MenuCatala, &TFormPrincipal::MenuCatalaClick);
   menuItem(MenuCastella, &TFormPrincipal::MenuCastellaClick);
+  for (std::size_t i = 2; i < LanguageItems.size(); ++i) {
+    QAction *item = LanguageItems[i];
+    const Language language = LanguageRows()[i].language;
+    connect(item, &QAction::triggered, this, [this, item, language] {
+      item->setChecked(!item->isChecked());
+      ApplyLanguage(language);
+    });
+  }
   menuItem(MenuVeureElsBotonsNumerics, &TFormPrincipal::MenuVeureElsBotonsNumericsClick);
   menuItem(MenuLlegirResultatAmbElProgramaVocari,
            &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick);
@@ -679,15 +691,10 @@ void TFormPrincipal::Speak(const QString &text) {
 }
 
 std::optional<Language> TFormPrincipal::CurrentLanguage() const {
-  if (MenuCatala->isChecked())
-    return Language::Catalan;
-  if (MenuCastella->isChecked())
-    return Language::Spanish;
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+    if (LanguageItems[i]->isChecked())
+      return LanguageRows()[i].language;
   return std::nullopt;
-}
-
-bool TFormPrincipal::SpanishChosen() const {
-  return CurrentLanguage() == Language::Spanish;
 }
 
 Language TFormPrincipal::InterfaceLanguage() const {
@@ -705,8 +712,10 @@ void TFormPrincipal::MenuCastellaClick() {
 void TFormPrincipal::ApplyLanguage(Language language) {
   const auto text = [language](TextKey key) { return Text(language, key); };
 
-  MenuCatala->setChecked(language == Language::Catalan);
-  MenuCastella->setChecked(language == Language::Spanish);
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+    LanguageItems[i]->setChecked(LanguageRows()[i].language == language);
+  // Qt's own dialogs and menus speak the language too.
+  UseQtTexts(language);
 
   setWindowTitle(text(TextKey::WindowTitle));
 

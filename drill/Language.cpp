@@ -13,22 +13,22 @@ namespace {
 // program hands to a text-reading program must be.
 // clang-format off
 constexpr LanguageRow Rows[] = {
-    // language, code, menu caption, setting, locale, Qt's catalogs, words for the signs
-    {Language::Catalan, "ca", u"&Catal\u00e0", "1", "ca_ES", "qtbase_ca",
+    // language, code, menu caption and item, setting, locale, Qt's catalogs, words for the signs
+    {Language::Catalan, "ca", u"&Catal\u00e0", "MenuCatala", "1", "ca_ES", "qtbase_ca",
      {u"m\u00e9s", u"per", u"dividit entre", u"per", u"menys", u"igual"}},
-    {Language::Spanish, "es", u"Ca&stellano", "2", "es_ES", "qtbase_es",
+    {Language::Spanish, "es", u"Ca&stellano", "MenuCastella", "2", "es_ES", "qtbase_es",
      {u"m\u00e1s", u"por", u"dividido entre", u"por", u"menos", u"igual"}},
-    {Language::German, "de", u"&Deutsch", "de", "de_DE", "qtbase_de",
+    {Language::German, "de", u"&Deutsch", "MenuAlemany", "de", "de_DE", "qtbase_de",
      {u"plus", u"mal", u"geteilt durch", u"mal", u"minus", u"gleich"}},
-    {Language::English, "en", u"&English", "en", "en_GB", "",
+    {Language::English, "en", u"&English", "MenuAngles", "en", "en_GB", "",
      {u"plus", u"times", u"divided by", u"times", u"minus", u"equals"}},
-    {Language::Basque, "eu", u"E&uskara", "eu", "eu_ES", "qtbase_es",
+    {Language::Basque, "eu", u"E&uskara", "MenuBasc", "eu", "eu_ES", "qtbase_es",
      {u"gehi", u"bider", u"zati", u"bider", u"ken", u"berdin"}},
-    {Language::French, "fr", u"&Fran\u00e7ais", "fr", "fr_FR", "qtbase_fr",
+    {Language::French, "fr", u"&Fran\u00e7ais", "MenuFrances", "fr", "fr_FR", "qtbase_fr",
      {u"plus", u"fois", u"divis\u00e9 par", u"fois", u"moins", u"\u00e9gale"}},
-    {Language::Italian, "it", u"&Italiano", "it", "it_IT", "qtbase_it",
+    {Language::Italian, "it", u"&Italiano", "MenuItalia", "it", "it_IT", "qtbase_it",
      {u"pi\u00f9", u"per", u"diviso", u"per", u"meno", u"uguale"}},
-    {Language::Portuguese, "pt", u"&Portugu\u00eas", "pt", "pt_PT", "qtbase_pt_BR qt_pt_PT",
+    {Language::Portuguese, "pt", u"&Portugu\u00eas", "MenuPortugues", "pt", "pt_PT", "qtbase_pt_BR qt_pt_PT",
      {u"mais", u"vezes", u"dividido por", u"vezes", u"menos", u"igual a"}},
 };
 // clang-format on

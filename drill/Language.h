@@ -30,6 +30,9 @@ struct LanguageRow {
   // The item of the language menu: the language's name in itself, "&" before
   // the letter that chooses it; no two items share that letter.
   const char16_t *menuCaption;
+  // The object name of that item, in the manner of the window's other
+  // controls.
+  const char *menuItem;
   // What the settings file stores. Catalan and Spanish keep their numbers,
   // which every version reads; the others store their code, which a version
   // that does not know it reads as Catalan.
