@@ -104,27 +104,27 @@
         <translation>Taules de dividir. 1 xifra</translation>
     </message>
     <message>
-        <source>Add or take away two integers. 1 digit</source>
+        <source>Add or subtract 2 integers. 1 digit</source>
         <comment>RadioButtonSE1X</comment>
         <translation>Sumar o restar dos enters. 1 xifra</translation>
     </message>
     <message>
-        <source>Multiply two integers. 1 digit</source>
+        <source>Multiply 2 integers. 1 digit</source>
         <comment>RadioButtonME1X</comment>
         <translation>Multiplicar dos enters. 1 xifra</translation>
     </message>
     <message>
-        <source>Add or take away three integers. 1 digit</source>
+        <source>Add or subtract 3 integers. 1 digit</source>
         <comment>RadioButtonS3E1X</comment>
         <translation>Sumar o restar tres enters. 1 xifra</translation>
     </message>
     <message>
-        <source>Multiply three integers. 1 digit</source>
+        <source>Multiply 3 integers. 1 digit</source>
         <comment>RadioButtonM3E1X</comment>
         <translation>Multiplicar tres enters. 1 xifra</translation>
     </message>
     <message>
-        <source>Add or take away integers. 2 digits</source>
+        <source>Add or subtract integers. 2 digits</source>
         <comment>RadioButtonSE2X</comment>
         <translation>Sumar o restar enters. 2 xifres</translation>
     </message>

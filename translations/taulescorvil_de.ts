@@ -101,37 +101,37 @@
     <message>
         <source>Division tables. 1 digit</source>
         <comment>RadioButtonTD1X</comment>
-        <translation>Geteilt-Aufgaben. 1 Ziffer</translation>
+        <translation>Geteiltaufgaben. 1 Ziffer</translation>
     </message>
     <message>
-        <source>Add or take away two integers. 1 digit</source>
+        <source>Add or subtract 2 integers. 1 digit</source>
         <comment>RadioButtonSE1X</comment>
-        <translation>Zwei ganze Zahlen plus/minus. 1 Ziffer</translation>
+        <translation>Zwei Zahlen plus/minus. 1 Ziffer</translation>
     </message>
     <message>
-        <source>Multiply two integers. 1 digit</source>
+        <source>Multiply 2 integers. 1 digit</source>
         <comment>RadioButtonME1X</comment>
-        <translation>Zwei ganze Zahlen mal. 1 Ziffer</translation>
+        <translation>Zwei Zahlen mal. 1 Ziffer</translation>
     </message>
     <message>
-        <source>Add or take away three integers. 1 digit</source>
+        <source>Add or subtract 3 integers. 1 digit</source>
         <comment>RadioButtonS3E1X</comment>
-        <translation>Drei ganze Zahlen plus/minus. 1 Ziffer</translation>
+        <translation>Drei Zahlen plus/minus. 1 Ziffer</translation>
     </message>
     <message>
-        <source>Multiply three integers. 1 digit</source>
+        <source>Multiply 3 integers. 1 digit</source>
         <comment>RadioButtonM3E1X</comment>
-        <translation>Drei ganze Zahlen mal. 1 Ziffer</translation>
+        <translation>Drei Zahlen mal. 1 Ziffer</translation>
     </message>
     <message>
-        <source>Add or take away integers. 2 digits</source>
+        <source>Add or subtract integers. 2 digits</source>
         <comment>RadioButtonSE2X</comment>
-        <translation>Ganze Zahlen plus/minus. 2 Ziffern</translation>
+        <translation>Zahlen plus/minus. 2 Ziffern</translation>
     </message>
     <message>
         <source>Multiply integers. 2 digits</source>
         <comment>RadioButtonME2X</comment>
-        <translation>Ganze Zahlen mal. 2 Ziffern</translation>
+        <translation>Zahlen mal. 2 Ziffern</translation>
     </message>
     <message>
         <source>Questions</source>

@@ -104,29 +104,29 @@
         <translation>Division tables. 1 digit</translation>
     </message>
     <message>
-        <source>Add or take away two integers. 1 digit</source>
+        <source>Add or subtract 2 integers. 1 digit</source>
         <comment>RadioButtonSE1X</comment>
-        <translation>Add or take away two integers. 1 digit</translation>
+        <translation>Add or subtract 2 integers. 1 digit</translation>
     </message>
     <message>
-        <source>Multiply two integers. 1 digit</source>
+        <source>Multiply 2 integers. 1 digit</source>
         <comment>RadioButtonME1X</comment>
-        <translation>Multiply two integers. 1 digit</translation>
+        <translation>Multiply 2 integers. 1 digit</translation>
     </message>
     <message>
-        <source>Add or take away three integers. 1 digit</source>
+        <source>Add or subtract 3 integers. 1 digit</source>
         <comment>RadioButtonS3E1X</comment>
-        <translation>Add or take away three integers. 1 digit</translation>
+        <translation>Add or subtract 3 integers. 1 digit</translation>
     </message>
     <message>
-        <source>Multiply three integers. 1 digit</source>
+        <source>Multiply 3 integers. 1 digit</source>
         <comment>RadioButtonM3E1X</comment>
-        <translation>Multiply three integers. 1 digit</translation>
+        <translation>Multiply 3 integers. 1 digit</translation>
     </message>
     <message>
-        <source>Add or take away integers. 2 digits</source>
+        <source>Add or subtract integers. 2 digits</source>
         <comment>RadioButtonSE2X</comment>
-        <translation>Add or take away integers. 2 digits</translation>
+        <translation>Add or subtract integers. 2 digits</translation>
     </message>
     <message>
         <source>Multiply integers. 2 digits</source>

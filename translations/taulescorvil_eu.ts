@@ -104,34 +104,34 @@
         <translation>Zatiketa taulak. Zifra 1</translation>
     </message>
     <message>
-        <source>Add or take away two integers. 1 digit</source>
+        <source>Add or subtract 2 integers. 1 digit</source>
         <comment>RadioButtonSE1X</comment>
-        <translation>Bi zenbaki oso batu edo kendu. Zifra 1</translation>
+        <translation>2 zenbaki batu edo kendu. Zifra 1</translation>
     </message>
     <message>
-        <source>Multiply two integers. 1 digit</source>
+        <source>Multiply 2 integers. 1 digit</source>
         <comment>RadioButtonME1X</comment>
-        <translation>Bi zenbaki oso biderkatu. Zifra 1</translation>
+        <translation>Bi zenbaki biderkatu. Zifra 1</translation>
     </message>
     <message>
-        <source>Add or take away three integers. 1 digit</source>
+        <source>Add or subtract 3 integers. 1 digit</source>
         <comment>RadioButtonS3E1X</comment>
-        <translation>Hiru zenbaki oso batu edo kendu. Zifra 1</translation>
+        <translation>3 zenbaki batu edo kendu. Zifra 1</translation>
     </message>
     <message>
-        <source>Multiply three integers. 1 digit</source>
+        <source>Multiply 3 integers. 1 digit</source>
         <comment>RadioButtonM3E1X</comment>
-        <translation>Hiru zenbaki oso biderkatu. Zifra 1</translation>
+        <translation>Hiru zenbaki biderkatu. Zifra 1</translation>
     </message>
     <message>
-        <source>Add or take away integers. 2 digits</source>
+        <source>Add or subtract integers. 2 digits</source>
         <comment>RadioButtonSE2X</comment>
-        <translation>Zenbaki osoak batu edo kendu. 2 zifra</translation>
+        <translation>Zenbakiak batu edo kendu. 2 zifra</translation>
     </message>
     <message>
         <source>Multiply integers. 2 digits</source>
         <comment>RadioButtonME2X</comment>
-        <translation>Zenbaki osoak biderkatu. 2 zifra</translation>
+        <translation>Zenbakiak biderkatu. 2 zifra</translation>
     </message>
     <message>
         <source>Questions</source>

@@ -86,47 +86,47 @@
     <message>
         <source>Adding tables. 1 digit</source>
         <comment>RadioButtonTS1X</comment>
-        <translation>Tables d&apos;addition. 1 chiffre</translation>
+        <translation>Additions. 1 chiffre</translation>
     </message>
     <message>
         <source>Take-away tables. 1 digit</source>
         <comment>RadioButtonTR1X</comment>
-        <translation>Tables de soustraction. 1 chiffre</translation>
+        <translation>Soustractions. 1 chiffre</translation>
     </message>
     <message>
         <source>Times tables. 1 digit</source>
         <comment>RadioButtonTM1X</comment>
-        <translation>Tables de multiplication. 1 chiffre</translation>
+        <translation>Multiplications. 1 chiffre</translation>
     </message>
     <message>
         <source>Division tables. 1 digit</source>
         <comment>RadioButtonTD1X</comment>
-        <translation>Tables de division. 1 chiffre</translation>
+        <translation>Divisions. 1 chiffre</translation>
     </message>
     <message>
-        <source>Add or take away two integers. 1 digit</source>
+        <source>Add or subtract 2 integers. 1 digit</source>
         <comment>RadioButtonSE1X</comment>
-        <translation>Ajouter ou enlever deux entiers. 1 chiffre</translation>
+        <translation>Plus et moins, 2 entiers. 1 chiffre</translation>
     </message>
     <message>
-        <source>Multiply two integers. 1 digit</source>
+        <source>Multiply 2 integers. 1 digit</source>
         <comment>RadioButtonME1X</comment>
         <translation>Multiplier deux entiers. 1 chiffre</translation>
     </message>
     <message>
-        <source>Add or take away three integers. 1 digit</source>
+        <source>Add or subtract 3 integers. 1 digit</source>
         <comment>RadioButtonS3E1X</comment>
-        <translation>Ajouter ou enlever trois entiers. 1 chiffre</translation>
+        <translation>Plus et moins, 3 entiers. 1 chiffre</translation>
     </message>
     <message>
-        <source>Multiply three integers. 1 digit</source>
+        <source>Multiply 3 integers. 1 digit</source>
         <comment>RadioButtonM3E1X</comment>
         <translation>Multiplier trois entiers. 1 chiffre</translation>
     </message>
     <message>
-        <source>Add or take away integers. 2 digits</source>
+        <source>Add or subtract integers. 2 digits</source>
         <comment>RadioButtonSE2X</comment>
-        <translation>Ajouter ou enlever des entiers. 2 chiffres</translation>
+        <translation>Plus et moins, entiers. 2 chiffres</translation>
     </message>
     <message>
         <source>Multiply integers. 2 digits</source>

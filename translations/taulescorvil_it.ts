@@ -86,12 +86,12 @@
     <message>
         <source>Adding tables. 1 digit</source>
         <comment>RadioButtonTS1X</comment>
-        <translation>Tabelline dell&apos;addizione. 1 cifra</translation>
+        <translation>Addizioni. 1 cifra</translation>
     </message>
     <message>
         <source>Take-away tables. 1 digit</source>
         <comment>RadioButtonTR1X</comment>
-        <translation>Tabelline della sottrazione. 1 cifra</translation>
+        <translation>Sottrazioni. 1 cifra</translation>
     </message>
     <message>
         <source>Times tables. 1 digit</source>
@@ -101,32 +101,32 @@
     <message>
         <source>Division tables. 1 digit</source>
         <comment>RadioButtonTD1X</comment>
-        <translation>Tabelline della divisione. 1 cifra</translation>
+        <translation>Divisioni. 1 cifra</translation>
     </message>
     <message>
-        <source>Add or take away two integers. 1 digit</source>
+        <source>Add or subtract 2 integers. 1 digit</source>
         <comment>RadioButtonSE1X</comment>
-        <translation>Sommare o sottrarre due interi. 1 cifra</translation>
+        <translation>Più e meno con 2 interi. 1 cifra</translation>
     </message>
     <message>
-        <source>Multiply two integers. 1 digit</source>
+        <source>Multiply 2 integers. 1 digit</source>
         <comment>RadioButtonME1X</comment>
         <translation>Moltiplicare due interi. 1 cifra</translation>
     </message>
     <message>
-        <source>Add or take away three integers. 1 digit</source>
+        <source>Add or subtract 3 integers. 1 digit</source>
         <comment>RadioButtonS3E1X</comment>
-        <translation>Sommare o sottrarre tre interi. 1 cifra</translation>
+        <translation>Più e meno con 3 interi. 1 cifra</translation>
     </message>
     <message>
-        <source>Multiply three integers. 1 digit</source>
+        <source>Multiply 3 integers. 1 digit</source>
         <comment>RadioButtonM3E1X</comment>
         <translation>Moltiplicare tre interi. 1 cifra</translation>
     </message>
     <message>
-        <source>Add or take away integers. 2 digits</source>
+        <source>Add or subtract integers. 2 digits</source>
         <comment>RadioButtonSE2X</comment>
-        <translation>Sommare o sottrarre interi. 2 cifre</translation>
+        <translation>Più e meno con interi. 2 cifre</translation>
     </message>
     <message>
         <source>Multiply integers. 2 digits</source>

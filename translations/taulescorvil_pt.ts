@@ -86,52 +86,52 @@
     <message>
         <source>Adding tables. 1 digit</source>
         <comment>RadioButtonTS1X</comment>
-        <translation>Tabuadas de somar. 1 algarismo</translation>
+        <translation>Adições. 1 dígito</translation>
     </message>
     <message>
         <source>Take-away tables. 1 digit</source>
         <comment>RadioButtonTR1X</comment>
-        <translation>Tabuadas de subtrair. 1 algarismo</translation>
+        <translation>Subtrações. 1 dígito</translation>
     </message>
     <message>
         <source>Times tables. 1 digit</source>
         <comment>RadioButtonTM1X</comment>
-        <translation>Tabuadas de multiplicar. 1 algarismo</translation>
+        <translation>Multiplicações. 1 dígito</translation>
     </message>
     <message>
         <source>Division tables. 1 digit</source>
         <comment>RadioButtonTD1X</comment>
-        <translation>Tabuadas de dividir. 1 algarismo</translation>
+        <translation>Divisões. 1 dígito</translation>
     </message>
     <message>
-        <source>Add or take away two integers. 1 digit</source>
+        <source>Add or subtract 2 integers. 1 digit</source>
         <comment>RadioButtonSE1X</comment>
-        <translation>Somar ou subtrair dois inteiros. 1 algarismo</translation>
+        <translation>Mais e menos, 2 inteiros. 1 dígito</translation>
     </message>
     <message>
-        <source>Multiply two integers. 1 digit</source>
+        <source>Multiply 2 integers. 1 digit</source>
         <comment>RadioButtonME1X</comment>
-        <translation>Multiplicar dois inteiros. 1 algarismo</translation>
+        <translation>Multiplicar 2 inteiros. 1 dígito</translation>
     </message>
     <message>
-        <source>Add or take away three integers. 1 digit</source>
+        <source>Add or subtract 3 integers. 1 digit</source>
         <comment>RadioButtonS3E1X</comment>
-        <translation>Somar ou subtrair três inteiros. 1 algarismo</translation>
+        <translation>Mais e menos, 3 inteiros. 1 dígito</translation>
     </message>
     <message>
-        <source>Multiply three integers. 1 digit</source>
+        <source>Multiply 3 integers. 1 digit</source>
         <comment>RadioButtonM3E1X</comment>
-        <translation>Multiplicar três inteiros. 1 algarismo</translation>
+        <translation>Multiplicar 3 inteiros. 1 dígito</translation>
     </message>
     <message>
-        <source>Add or take away integers. 2 digits</source>
+        <source>Add or subtract integers. 2 digits</source>
         <comment>RadioButtonSE2X</comment>
-        <translation>Somar ou subtrair inteiros. 2 algarismos</translation>
+        <translation>Mais e menos, inteiros. 2 dígitos</translation>
     </message>
     <message>
         <source>Multiply integers. 2 digits</source>
         <comment>RadioButtonME2X</comment>
-        <translation>Multiplicar inteiros. 2 algarismos</translation>
+        <translation>Multiplicar inteiros. 2 dígitos</translation>
     </message>
     <message>
         <source>Questions</source>
