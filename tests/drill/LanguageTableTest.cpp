@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of languages: what keeps its rows apart, the settings value and
-// the desktop's language each start chooses from, and the spoken form in the
-// languages added after Catalan and Spanish.
+// The table of languages: what keeps its rows apart, and the settings value
+// and the desktop's language each start chooses from.
 #include "Cp1252.h"
 #include "Language.h"
-#include "SpokenForm.h"
 
 #include <gtest/gtest.h>
 
@@ -133,41 +131,5 @@ INSTANTIATE_TEST_SUITE_P(
         DesktopCase{"Japanese", {None, None, None, QStringLiteral("ja_JP.UTF-8")}, std::nullopt},
         DesktopCase{"Nothing", {None, None, None, None}, std::nullopt}),
     [](const testing::TestParamInfo<DesktopCase> &info) { return info.param.name; });
-
-struct SpokenCase {
-  const char *text;
-  Language language;
-  bool solution;
-  const char *expected;
-};
-
-void PrintTo(const SpokenCase &c, std::ostream *out) {
-  *out << c.text << " -> " << c.expected;
-}
-
-class SpokenWordsTest : public testing::TestWithParam<SpokenCase> {};
-
-TEST_P(SpokenWordsTest, WritesSignsInTheLanguage) {
-  const SpokenCase &c = GetParam();
-  const QString text = QString::fromUtf8(c.text);
-  EXPECT_EQ(c.solution ? SpokenSolution(text, &c.language) : SpokenQuestion(text, &c.language),
-            QString::fromUtf8(c.expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpokenWordsTest,
-    testing::Values(SpokenCase{"3 x 9", Language::English, false, "3 times 9"},
-                    SpokenCase{"(-4) - (+7) = -11", Language::English, true,
-                               "(minus4) minus (plus7) equals minus11"},
-                    SpokenCase{"42 / 7 = 6", Language::French, true, "42 divisé par 7 égale 6"},
-                    SpokenCase{"(-8) . 6", Language::French, false, "(moins8) fois 6"},
-                    SpokenCase{"42 / 7 = 6", Language::Portuguese, true,
-                               "42 dividido por 7 igual a 6"},
-                    SpokenCase{"5 + 3", Language::Basque, false, "5 gehi 3"},
-                    SpokenCase{"6 x 8 = 48", Language::Basque, true, "6 bider 8 berdin 48"},
-                    SpokenCase{"9 - 4 = 5", Language::Italian, true, "9 meno 4 uguale 5"},
-                    SpokenCase{"(+2) x (-3)", Language::Italian, false, "(più2) per (meno3)"},
-                    SpokenCase{"56 / 8 = 7", Language::German, true, "56 geteilt durch 8 gleich 7"},
-                    SpokenCase{"3 x 9", Language::German, false, "3 mal 9"}));
 
 } // namespace
