@@ -350,9 +350,11 @@ void TFormPrincipal::CreateMenu() {
     item->setObjectName(QString::fromLatin1(row.menuItem));
     item->setCheckable(true);
     LanguageItems.push_back(item);
+    if (row.language == Language::Catalan)
+      MenuCatala = item;
+    else if (row.language == Language::Spanish)
+      MenuCastella = item;
   }
-  MenuCatala = LanguageItems[0];
-  MenuCastella = LanguageItems[1];
   MenuCatala->setChecked(true);
 
   MenuVeureElsBotonsNumerics = MenuOpcions->addAction(QString());
@@ -403,9 +405,12 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuSortir, &TFormPrincipal::MenuSortirClick);
   menuItem(MenuCatala, &TFormPrincipal::MenuCatalaClick);
   menuItem(MenuCastella, &TFormPrincipal::MenuCastellaClick);
-  for (std::size_t i = 2; i < LanguageItems.size(); ++i) {
+  // The other languages have no handler of their own.
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i) {
     QAction *item = LanguageItems[i];
     const Language language = LanguageRows()[i].language;
+    if (item == MenuCatala || item == MenuCastella)
+      continue;
     connect(item, &QAction::triggered, this, [this, item, language] {
       item->setChecked(!item->isChecked());
       ApplyLanguage(language);

@@ -101,7 +101,7 @@ public:
   QAction *MenuCatala = nullptr;
   QAction *MenuCastella = nullptr;
   // Every item of the language menu, in the order of the language table
-  // (drill/Language.h); MenuCatala and MenuCastella are the first two.
+  // (drill/Language.h), MenuCatala and MenuCastella among them.
   std::vector<QAction *> LanguageItems;
   QAction *MenuVeureElsBotonsNumerics = nullptr;
   QAction *MenuLlegirResultatAmbElProgramaVocari = nullptr;
