@@ -160,6 +160,10 @@ constexpr TextRow Texts[] = {
     {TextKey::FolderNotOpenedText,
      "No s'ha pogut obrir la carpeta dels registres. Els registres són a:",
      "No se ha podido abrir la carpeta de los registros. Los registros están en:"},
+    {TextKey::ClassListTitle, "Qui ets?", "¿Quién eres?"},
+    {TextKey::ClassListPrompt, "Tria el teu nom:", "Elige tu nombre:"},
+    {TextKey::RecordsWaiting, "Registres pendents de la carpeta compartida: %1",
+     "Registros pendientes de la carpeta compartida: %1"},
 };
 
 // Every key has its row, at the key's own place, with both languages: a text
