@@ -928,8 +928,7 @@ void TFormPrincipal::UpdateStatusLine() {
   // The red line, when there is one, says more: the quiet one waits.
   const bool waiting = recordsWaiting_ > 0 && !LabelAvisRegistre->isVisibleTo(this);
   LabelRegistresPendents->setText(
-      Text(InterfaceLanguage(), TextKey::RecordsWaiting)
-          .arg(recordsWaiting_));
+      Text(InterfaceLanguage(), TextKey::RecordsWaiting).arg(recordsWaiting_));
   if (waiting != LabelRegistresPendents->isVisibleTo(this))
     LabelRegistresPendents->setVisible(waiting);
 }

@@ -33,6 +33,10 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err) {
     std::fprintf(err, "taulescorvil: %lld %s\n", static_cast<long long>(records.otherFiles),
                  records.otherFiles == 1 ? ".csv file passed over (not a record)"
                                          : ".csv files passed over (not records)");
+  if (records.copiedFiles > 0)
+    std::fprintf(err, "taulescorvil: %lld %s\n", static_cast<long long>(records.copiedFiles),
+                 records.copiedFiles == 1 ? ".csv file passed over (a copy of one read)"
+                                          : ".csv files passed over (copies of ones read)");
   if (records.recordFiles == 0)
     std::fprintf(err, "taulescorvil: %s: no records found\n", name.constData());
   return 0;
