@@ -40,7 +40,7 @@ QStringList RunFiles(const QString &folder, const QString &extension) {
 class TestClassroom : public QObject {
   Q_OBJECT
 
-  TFormPrincipal *form = nullptr;
+  std::unique_ptr<TFormPrincipal> form;
   std::unique_ptr<QTemporaryDir> dir;
 
   QString SystemFile() const { return dir->filePath(QStringLiteral("xdg/taulescorvil.ini")); }
@@ -48,12 +48,21 @@ class TestClassroom : public QObject {
   QString Local() const { return dir->filePath(QStringLiteral("data/taulescorvil")); }
 
   void Start() {
-    form = new TFormPrincipal;
-    FormPrincipal = form;
-    AboutBox = new TAboutBox(form);
-    form->CheckDelay = 0;
-    form->SolutionDelay = 0;
+    form = std::make_unique<TFormPrincipal>();
+    FormPrincipal = form.get();
+    AboutBox = new TAboutBox(form.get());
+    form->CheckDelay = form->SolutionDelay = 0;
     form->show();
+  }
+
+  // A class's machine whose child is Anna, with the rehearsal on, and Biel's
+  // earlier run in the shared folder, which missed 7 x 9.
+  void AnnaAtAMachineOfBielsClass() {
+    WriteFile(SystemFile(), "[ZOVEZA]\nREGISTRES=" + QFile::encodeName(Shared()) + "\n");
+    WriteFile(SettingsFilePath(), "[ZOVEZA]\nNOM=Anna\nREPASSAR=SI\n");
+    WriteFile(Shared() + QStringLiteral("/2026-12-01_09-00-00_Biel_aula.csv"),
+              RecordHeader().toUtf8() +
+                  "\r\n2026-12-01T09:00:01+01:00,Biel,aula,TM1X,7 x 9,7x9,62,wrong,2.0\r\n");
   }
 
   void Answer(const QString &question, const QString &typed) {
@@ -80,9 +89,8 @@ private slots:
   }
 
   void cleanup() {
-    delete form;
-    form = nullptr;
-    FormPrincipal = nullptr;
+    // The window takes the about box with it.
+    form.reset();
     AboutBox = nullptr;
     qunsetenv("XDG_CONFIG_DIRS");
   }
@@ -195,12 +203,7 @@ private slots:
   // the rehearsal brings back the new child's own misses. While the shared
   // folder is away the window says quietly that files wait; back, they go.
   void renamedMidRunWhileTheFolderIsAway() {
-    WriteFile(SystemFile(), "[ZOVEZA]\nREGISTRES=" + QFile::encodeName(Shared()) + "\n");
-    WriteFile(SettingsFilePath(), "[ZOVEZA]\nNOM=Anna\nREPASSAR=SI\n");
-    // Biel's earlier run, already in the shared folder, missed 7 x 9.
-    WriteFile(Shared() + QStringLiteral("/2026-12-01_09-00-00_Biel_aula.csv"),
-              RecordHeader().toUtf8() +
-                  "\r\n2026-12-01T09:00:01+01:00,Biel,aula,TM1X,7 x 9,7x9,62,wrong,2.0\r\n");
+    AnnaAtAMachineOfBielsClass();
     QVERIFY(QDir().rename(Shared(), Shared() + QStringLiteral(".away")));
     Start();
     form->StartDefaultExercise();
@@ -214,7 +217,7 @@ private slots:
     form->MenuNomDeLAlumne->trigger();
     QCOMPARE(form->ChildName, QStringLiteral("Biel"));
     // Anna's pair waits: the folder is away.
-    QVERIFY(form->LabelRegistresPendents->isVisibleTo(form));
+    QVERIFY(form->LabelRegistresPendents->isVisibleTo(form.get()));
     QVERIFY(form->LabelRegistresPendents->text().endsWith(QStringLiteral(": 2")));
     Answer(QStringLiteral("6 x 6"), QStringLiteral("36"));
     QVERIFY(form->RecordFile.Path() != annaRecord);
@@ -228,7 +231,7 @@ private slots:
 
     QVERIFY(QDir().rename(Shared() + QStringLiteral(".away"), Shared()));
     form->MoveRecordsToSharedFolder();
-    QVERIFY(!form->LabelRegistresPendents->isVisibleTo(form));
+    QVERIFY(!form->LabelRegistresPendents->isVisibleTo(form.get()));
     QCOMPARE(RunFiles(Local(), QStringLiteral(".csv")),
              QStringList{QFileInfo(form->RecordFile.Path()).fileName()});
     form->close();
@@ -243,11 +246,7 @@ private slots:
 
   // Biel's misses come back once Biel sits at the machine.
   void rehearsalIsTheNewChilds() {
-    WriteFile(SystemFile(), "[ZOVEZA]\nREGISTRES=" + QFile::encodeName(Shared()) + "\n");
-    WriteFile(SettingsFilePath(), "[ZOVEZA]\nNOM=Anna\nREPASSAR=SI\n");
-    WriteFile(Shared() + QStringLiteral("/2026-12-01_09-00-00_Biel_aula.csv"),
-              RecordHeader().toUtf8() +
-                  "\r\n2026-12-01T09:00:01+01:00,Biel,aula,TM1X,7 x 9,7x9,62,wrong,2.0\r\n");
+    AnnaAtAMachineOfBielsClass();
     Start();
     form->StartDefaultExercise();
     QCOMPARE(form->MissedFacts.Waiting(ExerciseMode::TM1X), 0);
