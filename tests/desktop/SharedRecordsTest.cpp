@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "ActivityLogFile.h"
 #include "SharedRecords.h"
@@ -147,15 +149,31 @@ private slots:
     QCOMPARE(Read(away + "/" + Run + ".csv"), QByteArray("rows"));
   }
 
-  // A read-only shared folder counts as away.
+  // A read-only shared folder counts as away: a folder its user may not
+  // write, or, for root, who writes in any, a file system mounted read-only.
   void readOnlyFolderKeepsFilesWaiting() {
-    if (::geteuid() == 0)
-      QSKIP("root writes in any folder");
-    QVERIFY(QFile::setPermissions(shared_, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray folder = QFile::encodeName(shared_);
+    bool mounted = false;
+    if (::geteuid() == 0) {
+      mounted = ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0;
+      if (!mounted || ::mount(nullptr, folder.constData(), nullptr,
+                              MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+        if (mounted)
+          ::umount(folder.constData());
+        QSKIP("root, and no read-only mount allowed here");
+      }
+    } else {
+      QVERIFY(QFile::setPermissions(shared_, QFile::ReadOwner | QFile::ExeOwner));
+    }
     Write(local_ + "/" + Run + ".csv", "rows");
     const SharedMove result = MoveEndedRuns(local_, shared_);
-    QFile::setPermissions(shared_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (mounted)
+      QCOMPARE(::umount(folder.constData()), 0);
+    else
+      QFile::setPermissions(shared_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(result.unreachable);
     QCOMPARE(result.waiting, 1);
+    QCOMPARE(Names(local_), QStringList{Run + ".csv"});
   }
 
   // Across file systems (a network share) the file is copied whole under a
