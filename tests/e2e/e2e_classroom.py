@@ -99,8 +99,8 @@ class SharedFolder:
             subprocess.run(["umount", self.mount], capture_output=True)
 
 
-def sensitive(name, role="menu item"):
-    return wait_named(name, role).getState().contains(pyatspi.STATE_SENSITIVE)
+def sensitive(name, role="menu item", shown=True):
+    return wait_named(name, role, shown).getState().contains(pyatspi.STATE_SENSITIVE)
 
 
 def stop_with(process, signum, what):
@@ -140,10 +140,11 @@ def steps():
 
     step("2: the locked 7 table, which the menu cannot change")
     answer(window, 3)
-    click("Opcions")
-    if sensitive("Triar les taules..."):
+    # Read without opening the menu, which would hold the keys.
+    if sensitive("Triar les taules...", shown=False):
         raise StepFailed("the locked tables' item can be used")
-    run("xdotool", "key", "Escape")
+    if not sensitive("Repetir les que costen", shown=False):
+        raise StepFailed("an item the school left free reads as locked")
     print("step 2 ok")
 
     step("3: the shared folder goes away mid-run")
