@@ -46,8 +46,8 @@
 #include "Look.h"
 #include "MainWindowLayout.h"
 #include "OpenAddress.h"
-#include "PastMisses.h"
 #include "ProgressWindow.h"
+#include "QtTexts.h"
 #include "SettingsFile.h"
 #include "SharedRecords.h"
 #include "SpokenForm.h"
@@ -194,8 +194,8 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
       AskClassChild([this](const QStringList &names) {
         return AskWhichChild(this, InterfaceLanguage(), names);
       }),
-      OpenFolderUrl(&OpenAddress), Speaker(voice_.Speaker),
-      outer_(this, OuterWidth, HeightWithKeypad) {
+      OpenFolderUrl([](const QUrl &folder) { return OpenAddress(folder); }),
+      Speaker(voice_.Speaker), outer_(this, OuterWidth, HeightWithKeypad) {
   setObjectName(QStringLiteral("FormPrincipal"));
   // The window itself was made with the desktop's palette, before the
   // program's own became the application's.
@@ -358,13 +358,18 @@ void TFormPrincipal::CreateMenu() {
   // Popup menus are windows of their own and take no face from this one.
   MenuOpcions->setFont(font());
   MenuLlengua->setFont(font());
-  MenuCatala = MenuLlengua->addAction(QStringLiteral("&Català"));
-  MenuCatala->setObjectName(QStringLiteral("MenuCatala"));
-  MenuCatala->setCheckable(true);
+  // Each language is named in itself, whatever the interface language.
+  for (const LanguageRow &row : LanguageRows()) {
+    QAction *item = MenuLlengua->addAction(QString::fromUtf16(row.menuCaption));
+    item->setObjectName(QString::fromLatin1(row.menuItem));
+    item->setCheckable(true);
+    LanguageItems.push_back(item);
+    if (row.language == Language::Catalan)
+      MenuCatala = item;
+    else if (row.language == Language::Spanish)
+      MenuCastella = item;
+  }
   MenuCatala->setChecked(true);
-  MenuCastella = MenuLlengua->addAction(QStringLiteral("Ca&stellano"));
-  MenuCastella->setObjectName(QStringLiteral("MenuCastella"));
-  MenuCastella->setCheckable(true);
 
   MenuVeureElsBotonsNumerics = MenuOpcions->addAction(QString());
   MenuVeureElsBotonsNumerics->setObjectName(QStringLiteral("MenuVeureElsBotonsNumerics"));
@@ -414,6 +419,17 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuSortir, &TFormPrincipal::MenuSortirClick);
   menuItem(MenuCatala, &TFormPrincipal::MenuCatalaClick);
   menuItem(MenuCastella, &TFormPrincipal::MenuCastellaClick);
+  // The other languages have no handler of their own.
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i) {
+    QAction *item = LanguageItems[i];
+    const Language language = LanguageRows()[i].language;
+    if (item == MenuCatala || item == MenuCastella)
+      continue;
+    connect(item, &QAction::triggered, this, [this, item, language] {
+      item->setChecked(!item->isChecked());
+      ApplyLanguage(language);
+    });
+  }
   menuItem(MenuVeureElsBotonsNumerics, &TFormPrincipal::MenuVeureElsBotonsNumericsClick);
   menuItem(MenuLlegirResultatAmbElProgramaVocari,
            &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick);
@@ -570,6 +586,8 @@ void TFormPrincipal::TakeChildName(const QString &name) {
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
+  // A read of earlier runs still going is of no more use.
+  PastMissesRead.Cancel();
   FormClose();
   QMainWindow::closeEvent(event);
 }
@@ -600,7 +618,10 @@ void TFormPrincipal::showEvent(QShowEvent *event) {
 
 void TFormPrincipal::setVisible(bool visible) {
   const bool first = visible && !outer_.ShownBefore();
-  QMainWindow::setVisible(visible);
+  if (first)
+    ShowDrawingOwnFrame(this, [this] { QMainWindow::setVisible(true); });
+  else
+    QMainWindow::setVisible(visible);
   outer_.AfterSetVisible(first);
 }
 
@@ -736,15 +757,15 @@ void TFormPrincipal::RecallPastMisses() {
   if (pastMissesRecalled_)
     return;
   pastMissesRecalled_ = true;
-  // Not this run's own record: its misses are scheduled as they happen.
+  // Not this run's own record: its misses are scheduled as they happen. The
+  // child answers meanwhile; the facts come back from the next question on.
   // The shared folder's runs are older than those still waiting here.
-  const QString own = QFileInfo(RecordFile.Path()).fileName();
-  std::vector<PastMiss> misses;
+  QStringList folders;
   if (!SharedFolder.isEmpty())
-    misses = ReadPastMisses(SharedFolder, ChildName, own);
-  for (PastMiss &miss : ReadPastMisses(ActivityLogFolder(), ChildName, own))
-    misses.push_back(std::move(miss));
-  MissedFacts.Recall(misses);
+    folders << SharedFolder;
+  folders << ActivityLogFolder();
+  PastMissesRead.Start(folders, ChildName, QFileInfo(RecordFile.Path()).fileName(),
+                       [this](const std::vector<PastMiss> &misses) { MissedFacts.Recall(misses); });
 }
 
 void TFormPrincipal::MenuTriarLesTaulesClick() {
@@ -793,15 +814,10 @@ void TFormPrincipal::Speak(const QString &text) {
 }
 
 std::optional<Language> TFormPrincipal::CurrentLanguage() const {
-  if (MenuCatala->isChecked())
-    return Language::Catalan;
-  if (MenuCastella->isChecked())
-    return Language::Spanish;
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+    if (LanguageItems[i]->isChecked())
+      return LanguageRows()[i].language;
   return std::nullopt;
-}
-
-bool TFormPrincipal::SpanishChosen() const {
-  return CurrentLanguage() == Language::Spanish;
 }
 
 Language TFormPrincipal::InterfaceLanguage() const {
@@ -819,8 +835,10 @@ void TFormPrincipal::MenuCastellaClick() {
 void TFormPrincipal::ApplyLanguage(Language language) {
   const auto text = [language](TextKey key) { return Text(language, key); };
 
-  MenuCatala->setChecked(language == Language::Catalan);
-  MenuCastella->setChecked(language == Language::Spanish);
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+    LanguageItems[i]->setChecked(LanguageRows()[i].language == language);
+  // Qt's own dialogs and menus speak the language too.
+  UseQtTexts(language);
 
   setWindowTitle(text(TextKey::WindowTitle));
 

@@ -21,6 +21,16 @@ QByteArray CleanChildNameSetting(const QByteArray &stored) {
   return StorableText(SettingText(stored), MaxNameLength).toUtf8();
 }
 
+// What a key that is not in the file reads as: a line end, which no stored
+// value holds.
+constexpr const char *NoSetting = "\n";
+
+// The language as the program writes it, from any stored text: anything but
+// a language's own value is Catalan.
+QByteArray CleanLanguageSetting(const QByteArray &stored) {
+  return RowOf(LanguageFromSetting(QString::fromLatin1(stored))).setting;
+}
+
 // The tables choice as the program writes it, from any stored text.
 QByteArray CleanTablesSetting(const QByteArray &stored) {
   return TableChoice::Parse(QString::fromLatin1(stored)).value_or(TableChoice()).Text().toLatin1();
@@ -54,15 +64,24 @@ struct SettingRow {
 
 // clang-format off
 constexpr SettingRow SettingRows[] = {
-    {"BOTONS",  "MenuVeureElsBotonsNumerics",            "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"LLEGIR",  "MenuLlegirResultatAmbElProgramaVocari", "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"LLENGUA", "MenuLlengua",                           "1",  "2",  "1",  &TFormPrincipal::SpanishChosen, &TFormPrincipal::MenuCastellaClick,                          &TFormPrincipal::MenuCatalaClick, nullptr,                           nullptr,                               nullptr},
-    {"VEU",     "MenuLlegirEnVeuAlta",                   "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"TAULES",  "MenuTriarLesTaules",                    "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::TablesSetting,    &TFormPrincipal::TakeTablesSetting,    &CleanTablesSetting},
-    {"REPASSAR", "MenuRepetirLesQueCosten",               "NO", "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"NOM",     "MenuNomDeLAlumne",                      "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::ChildNameSetting, &TFormPrincipal::TakeChildNameSetting, &CleanChildNameSetting},
+    {"BOTONS",   "MenuVeureElsBotonsNumerics",            "NO",      "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr, nullptr,                           nullptr,                               nullptr},
+    {"LLEGIR",   "MenuLlegirResultatAmbElProgramaVocari", "NO",      "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr, nullptr,                           nullptr,                               nullptr},
+    {"LLENGUA",  "MenuLlengua",                           NoSetting, "",   "",   nullptr,                        nullptr,                                                     nullptr, &TFormPrincipal::LanguageSetting,  &TFormPrincipal::TakeLanguageSetting,  &CleanLanguageSetting},
+    {"VEU",      "MenuLlegirEnVeuAlta",                   "NO",      "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr, nullptr,                           nullptr,                               nullptr},
+    {"TAULES",   "MenuTriarLesTaules",                    "",        "",   "",   nullptr,                        nullptr,                                                     nullptr, &TFormPrincipal::TablesSetting,    &TFormPrincipal::TakeTablesSetting,    &CleanTablesSetting},
+    {"REPASSAR", "MenuRepetirLesQueCosten",               "NO",      "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr, nullptr,                           nullptr,                               nullptr},
+    {"NOM",      "MenuNomDeLAlumne",                      "",        "",   "",   nullptr,                        nullptr,                                                     nullptr, &TFormPrincipal::ChildNameSetting, &TFormPrincipal::TakeChildNameSetting, &CleanChildNameSetting},
 };
 // clang-format on
+
+// The child's name is cut to MaxNameLength characters wherever it comes
+// from; a longer stored name is read as far as its cut can reach.
+constexpr int NameReadBytes = 4096;
+static_assert(NameReadBytes >= MaxNameLength * 4);
+
+bool IsNameRow(const SettingRow &row) {
+  return row.clean == &CleanChildNameSetting;
+}
 
 // Whether a stored value is one the program itself writes for the row's key:
 // for a mark, one of its two values; for a text, its own clean form.
@@ -77,7 +96,9 @@ bool IsValueOfTheProgram(const SettingRow &row, const QByteArray &stored) {
 void TFormPrincipal::TakeSettings() {
   for (const SettingRow &row : SettingRows) {
     if (row.take)
-      (this->*row.take)(ReadSettingText(row.key, row.defaultValue));
+      (this->*row.take)(IsNameRow(row)
+                            ? ReadSettingTextStart(row.key, row.defaultValue, NameReadBytes)
+                            : ReadSettingText(row.key, row.defaultValue));
     else if (ReadSetting(row.key, row.defaultValue) == row.markedValue)
       (this->*row.mark)();
     else if (row.unmark)
@@ -108,11 +129,33 @@ void TFormPrincipal::FormClose() {
   for (std::size_t i = 0; i < values.size(); ++i) {
     const SettingRow &row = SettingRows[i];
     std::function<bool(const QByteArray &)> keepStored;
+    // A name is the teacher's text: one that reads as the name this run left
+    // as it found it stays as it was written (cut, or in Windows-1252).
     if (i < valuesAtStart_.size() && values[i] == valuesAtStart_[i])
-      keepStored = [&row](const QByteArray &stored) { return IsValueOfTheProgram(row, stored); };
+      keepStored = [&row, &value = values[i]](const QByteArray &stored) {
+        return IsValueOfTheProgram(row, stored) || (IsNameRow(row) && row.clean(stored) == value);
+      };
     settings.push_back({row.key, values[i].constData(), keepStored});
   }
   WriteSettings(settings);
+}
+
+QByteArray TFormPrincipal::LanguageSetting() const {
+  return RowOf(InterfaceLanguage()).setting;
+}
+
+void TFormPrincipal::TakeLanguageSetting(const QByteArray &value) {
+  Language language = LanguageFromSetting(QString::fromLatin1(value));
+  // A value too long to read also reads as the default: only a key that is
+  // truly missing leaves the choice to the desktop.
+  if (value == NoSetting && ReadSetting("LLENGUA", NoSetting) == NoSetting)
+    language = DesktopLanguage(LocaleVariablesOfEnvironment()).value_or(Language::Catalan);
+  if (language == Language::Spanish)
+    MenuCastellaClick();
+  else if (language == Language::Catalan)
+    MenuCatalaClick();
+  else
+    ApplyLanguage(language);
 }
 
 QByteArray TFormPrincipal::TablesSetting() const {

@@ -218,6 +218,14 @@ bool ActivityLogFile::MakeAgain() {
   return true;
 }
 
+namespace {
+ActivityLogWriteHook WriteHook = nullptr;
+} // namespace
+
+void SetActivityLogWriteHook(ActivityLogWriteHook hook) {
+  WriteHook = hook;
+}
+
 bool ActivityLogFile::Append(const QString &line) {
   pending_ += line.toUtf8();
   pending_ += "\r\n";
@@ -227,7 +235,8 @@ bool ActivityLogFile::Append(const QString &line) {
   // which keeps them for the next attempt.
   const bool there = !Gone() || MakeAgain();
   while (!pending_.isEmpty()) {
-    const ssize_t written = ::write(fd_, pending_.constData(), size_t(pending_.size()));
+    const ssize_t written =
+        (WriteHook ? WriteHook : ::write)(fd_, pending_.constData(), size_t(pending_.size()));
     if (written < 0) {
       if (errno == EINTR)
         continue;

@@ -67,7 +67,7 @@ void OuterPlacement::AfterSetVisible(bool firstShow) {
   // A frame the platform knows only once the window is shown (the decoration
   // Qt draws on Wayland) is taken before the first frame reaches the screen;
   // so are the exact pixels the showing itself may have rounded.
-  const QMargins frame = CurrentFrame(window_);
+  const QMargins frame = placedFrame_.isNull() ? FrameOnMapping(window_) : CurrentFrame(window_);
   if (frame != placedFrame_)
     FollowFrame(frame);
   else if (PlacementScale(window_) != 1)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvField.h"
 
+#include "Cp1252.h"
+
 #include <string_view>
 
 namespace {
@@ -46,6 +48,14 @@ QString CsvField(const QString &text) {
   return field;
 }
 
+QString TabSeparatedCell(const QString &text) {
+  QString cell = text;
+  cell.replace(QLatin1Char('\t'), QLatin1Char(' '));
+  if (NeedsMark(cell))
+    cell.prepend(QLatin1Char('\''));
+  return cell;
+}
+
 void AppendCsvField(std::string &line, const QString &text) {
   bool plain = !text.isEmpty();
   for (const QChar c : text)
@@ -66,5 +76,5 @@ QString ReadCsvText(QByteArrayView field) {
   if (field.size() >= 2 && field[0] == '\'' &&
       (field[1] == '\'' || FormulaStarts.find(field[1]) != std::string_view::npos))
     field = field.sliced(1);
-  return QString::fromUtf8(field);
+  return FromUtf8OrCp1252(field);
 }

@@ -22,5 +22,13 @@ QString CsvField(const QString &text);
 // texts that facts and most names are.
 void AppendCsvField(std::string &line, const QString &text);
 
-// The inverse of the apostrophe CsvField may add.
+// A text as one cell of a tab-separated line that a spreadsheet may open:
+// each tab becomes a space, so the text stays in its column, and the text
+// gets CsvField's apostrophe guard; nothing is quoted. A plain whole number
+// comes back unchanged.
+QString TabSeparatedCell(const QString &text);
+
+// The inverse of the apostrophe CsvField may add, from UTF-8; a field that
+// is not UTF-8 (a record saved again by a spreadsheet) is read as
+// Windows-1252, as the settings file is.
 QString ReadCsvText(QByteArrayView field);

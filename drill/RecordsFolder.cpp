@@ -16,17 +16,26 @@
 
 namespace {
 
+// Counts an entry the system would not open or list.
+void CountFailure(FolderCounts &counts, qint64 FolderCounts::*unreadable) {
+  ++(errno == ENAMETOOLONG ? counts.tooLongPaths : counts.*unreadable);
+}
+
 // Reads one file with the caller's buffer, so a folder of many small files
-// does not take and give back a buffer per file.
+// does not take and give back a buffer per file. False, and nothing counted
+// but what is not a regular file, when it is no record.
 bool ReadFileInto(const char *path, RecordSink &sink, FolderCounts &counts,
                   std::vector<char> &buffer, const std::function<bool(qint64 bytesRead)> &goOn,
                   qint64 &total) {
   // Not blocking: a pipe or a device named *.csv must not hold the read.
   const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
+  if (fd < 0) {
+    CountFailure(counts, &FolderCounts::unreadableFiles);
     return false;
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ++counts.notFiles;
     ::close(fd);
     return false;
   }
@@ -74,7 +83,8 @@ bool IsCsvName(std::string_view name) {
 // system's own listing: its entries say what they are, so only links and
 // file systems that do not say cost a stat. False when stopped.
 bool ListCsvFiles(const QByteArray &folder, const FolderScope &scope,
-                  std::vector<QByteArray> &files, ReadProgress &progress, const ReadGoOn &goOn) {
+                  std::vector<QByteArray> &files, FolderCounts &counts, ReadProgress &progress,
+                  const ReadGoOn &goOn) {
   const QByteArray except = QFile::encodeName(scope.except);
   std::vector<QByteArray> folders{folder};
   qint64 seen = 0;
@@ -83,8 +93,11 @@ bool ListCsvFiles(const QByteArray &folder, const FolderScope &scope,
     folders.pop_back();
     const bool top = path.size() == folder.size();
     DIR *dir = ::opendir(path.constData());
-    if (dir == nullptr)
-      continue; // a folder below that cannot be read is passed over
+    if (dir == nullptr) {
+      // A folder below that cannot be read is passed over.
+      CountFailure(counts, &FolderCounts::unreadableFolders);
+      continue;
+    }
     while (const dirent *entry = ::readdir(dir)) {
       const std::string_view name = entry->d_name;
       if (goOn && ++seen % 256 == 0 && !goOn(progress)) {
@@ -99,18 +112,26 @@ bool ListCsvFiles(const QByteArray &folder, const FolderScope &scope,
         struct stat st {};
         // A link to a file is read; a link to a folder is not followed.
         const int flags = type == DT_LNK ? 0 : AT_SYMLINK_NOFOLLOW;
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, flags) != 0)
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, flags) != 0) {
+          if (IsCsvName(name))
+            ++counts.unreadableFiles;
           continue;
+        }
         type = S_ISDIR(st.st_mode)   ? (type == DT_LNK ? DT_LNK : DT_DIR)
                : S_ISREG(st.st_mode) ? DT_REG
                                      : DT_UNKNOWN;
       }
-      if (type == DT_DIR && scope.below)
-        folders.push_back(path + '/' + QByteArray(name.data(), qsizetype(name.size())));
-      else if (type == DT_REG && IsCsvName(name) &&
-               !(top && !except.isEmpty() && name == std::string_view(except.constData()))) {
+      if (type == DT_DIR) {
+        if (scope.below)
+          folders.push_back(path + '/' + QByteArray(name.data(), qsizetype(name.size())));
+      } else if (!IsCsvName(name) ||
+                 (top && !except.isEmpty() && name == std::string_view(except.constData()))) {
+        continue;
+      } else if (type == DT_REG) {
         files.push_back(path + '/' + QByteArray(name.data(), qsizetype(name.size())));
         ++progress.filesListed;
+      } else if (type != DT_LNK) {
+        ++counts.notFiles; // a pipe, a device or a socket named like a record
       }
     }
     ::closedir(dir);
@@ -141,7 +162,7 @@ FolderRead ReadRecordsFolder(const QString &folder, RecordSink &sink, FolderCoun
 
   ReadProgress progress;
   std::vector<QByteArray> files;
-  if (!ListCsvFiles(name, scope, files, progress, goOn))
+  if (!ListCsvFiles(name, scope, files, counts, progress, goOn))
     return FolderRead::Cancelled;
   // In name order, so a run's rows come in the order of its name's time.
   std::sort(files.begin(), files.end());

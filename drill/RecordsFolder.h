@@ -32,6 +32,14 @@ struct FolderCounts {
   qint64 otherFiles = 0;
   // Copies passed over: files of a name already read, with the same bytes.
   qint64 copiedFiles = 0;
+  // Passed over without a look inside: ".csv" entries that are no regular
+  // files (pipes, devices, sockets, links to them), files that could not be
+  // opened, folders below that could not be listed, and entries whose path
+  // is longer than the system opens.
+  qint64 notFiles = 0;
+  qint64 unreadableFiles = 0;
+  qint64 unreadableFolders = 0;
+  qint64 tooLongPaths = 0;
 };
 
 // Which files of the folder a read takes.
@@ -60,6 +68,7 @@ FolderRead ReadRecordsFolder(const QString &folder, RecordSink &sink, FolderCoun
                              const FolderScope &scope = {}, const ReadGoOn &goOn = {});
 
 // Reads one file into sink; false when it is not a record (or cannot be
-// opened as a regular file). bytesRead grows as it reads.
+// opened as a regular file, which is counted too). bytesRead grows as it
+// reads.
 bool ReadRecordsFile(const QString &path, RecordSink &sink, FolderCounts &counts,
                      const std::function<bool(qint64 bytesRead)> &goOn = {});

@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 
+#include "Cp1252.h"
 #include "Fact.h"
 
 namespace {
@@ -86,7 +87,10 @@ void ClassRecords::Row(const RecordFields &row) {
   // A file is one child's run: its rows name the same child.
   if (lastChild_ < 0 || std::string_view(row.child.data(), std::size_t(row.child.size())) !=
                             std::string_view(lastChildBytes_)) {
-    const auto [child, newChild] = childIndex_.Find(row.child);
+    // A name saved in Windows-1252 is the same child as its UTF-8 spelling.
+    const QByteArray utf8 =
+        row.child.isValidUtf8() ? QByteArray() : FromUtf8OrCp1252(row.child).toUtf8();
+    const auto [child, newChild] = childIndex_.Find(utf8.isNull() ? row.child : utf8);
     if (newChild)
       children_.push_back(ReadCsvText(row.child));
     lastChild_ = child;

@@ -104,7 +104,7 @@ private slots:
     Start();
     QCOMPARE(form->Tables.TablesOf(ExerciseMode::TM1X), std::vector<int>{7});
     QVERIFY(form->KeypadShown());
-    QVERIFY(form->SpanishChosen());
+    QVERIFY(form->InterfaceLanguage() == Language::Spanish);
     // The school's default, not locked: the child may change it.
     QVERIFY(form->ReadingOn());
     QVERIFY(form->MenuLlegirResultatAmbElProgramaVocari->isEnabled());
@@ -249,10 +249,13 @@ private slots:
     AnnaAtAMachineOfBielsClass();
     Start();
     form->StartDefaultExercise();
+    QTRY_VERIFY(!form->PastMissesRead.Reading());
     QCOMPARE(form->MissedFacts.Waiting(ExerciseMode::TM1X), 0);
     form->TakeChildName(QStringLiteral("Biel"));
+    QTRY_VERIFY(!form->PastMissesRead.Reading());
     QCOMPARE(form->MissedFacts.Waiting(ExerciseMode::TM1X), 1);
     form->TakeChildName(QStringLiteral("Anna"));
+    QTRY_VERIFY(!form->PastMissesRead.Reading());
     QCOMPARE(form->MissedFacts.Waiting(ExerciseMode::TM1X), 0);
   }
 };

@@ -22,6 +22,10 @@ struct NameCase {
   const char *part;
 };
 
+void PrintTo(const NameCase &c, std::ostream *out) {
+  *out << testing::PrintToString(std::string(c.name));
+}
+
 class FileNamePartTable : public testing::TestWithParam<NameCase> {};
 
 TEST_P(FileNamePartTable, LeavesAPartSafeOnAnyFileSystem) {
