@@ -4,22 +4,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Languages.h"
 #include "SettingsFile.h"
-
-namespace {
-// A class list larger than this is no class list.
-constexpr qint64 MaxClassListBytes = 64 * 1024;
-} // namespace
 
 QStringList ClassListNames(const QByteArray &text, qsizetype maxLength) {
   QStringList names;
@@ -52,6 +52,13 @@ QString FindClassList(const QString &sharedFolder) {
   return {};
 }
 
+int ClassListColumns(qsizetype count, int buttonWidth, int room) {
+  // Wider than high, as a screen is: 25 names make 5 rows of 5.
+  const int square = int(std::ceil(std::sqrt(double(count))));
+  const int fit = buttonWidth > 0 ? room / buttonWidth : square;
+  return std::max(1, std::min(square, fit));
+}
+
 ClassListDialog::ClassListDialog(Language language, const QStringList &names, QWidget *parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("ClassListDialog"));
@@ -62,12 +69,13 @@ ClassListDialog::ClassListDialog(Language language, const QStringList &names, QW
   big.setPointSize(18);
   prompt->setFont(big);
   layout->addWidget(prompt);
-  auto *grid = new QGridLayout;
-  layout->addLayout(grid);
-  // Wider than high, as a screen is: 25 names make 5 rows of 5.
-  columns_ = std::max(1, int(std::ceil(std::sqrt(double(names.size())))));
+  auto *area = new QWidget;
+  auto *grid = new QGridLayout(area);
+  grid->setContentsMargins(0, 0, 0, 0);
+  QList<QPushButton *> buttons;
+  int widest = 0;
   for (qsizetype i = 0; i < names.size(); ++i) {
-    auto *button = new QPushButton(names[i], this);
+    auto *button = new QPushButton(names[i], area);
     button->setObjectName(QStringLiteral("ClassListName%1").arg(i));
     button->setFont(big);
     button->setMinimumSize(160, 64);
@@ -76,8 +84,30 @@ ClassListDialog::ClassListDialog(Language language, const QStringList &names, QW
       choice_ = name;
       accept();
     });
-    grid->addWidget(button, int(i / columns_), int(i % columns_));
+    widest = std::max(widest, button->sizeHint().width());
+    buttons << button;
   }
+  const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  const int spacing = std::max(grid->spacing(), 6);
+  // The dialog's frame, margins and a scroll bar's width keep some room.
+  columns_ = ClassListColumns(buttons.size(), widest + spacing, room.width() * 9 / 10);
+  for (qsizetype i = 0; i < buttons.size(); ++i) {
+    buttons[i]->setMinimumWidth(widest);
+    grid->addWidget(buttons[i], int(i / columns_), int(i % columns_));
+  }
+  names_ = new QScrollArea(this);
+  names_->setFrameShape(QFrame::NoFrame);
+  names_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  names_->setWidgetResizable(true);
+  names_->setWidget(area);
+  // As large as the names need, up to the screen: a scroll area alone asks
+  // for much less.
+  const QSize needed = area->sizeHint();
+  const int scrollBar = names_->verticalScrollBar()->sizeHint().width();
+  const int high = std::min(needed.height(), room.height() * 3 / 4);
+  names_->setMinimumSize(needed.width() + (high < needed.height() ? scrollBar : 0), high);
+  layout->addWidget(names_);
 }
 
 void ClassListDialog::keyPressEvent(QKeyEvent *event) {
@@ -96,8 +126,10 @@ void ClassListDialog::keyPressEvent(QKeyEvent *event) {
   const qsizetype at = buttons.indexOf(qobject_cast<QPushButton *>(focusWidget()));
   if (step != 0 && at >= 0) {
     const qsizetype next = at + step;
-    if (next >= 0 && next < buttons.size())
+    if (next >= 0 && next < buttons.size()) {
       buttons[next]->setFocus(Qt::OtherFocusReason);
+      names_->ensureWidgetVisible(buttons[next]);
+    }
     event->accept();
     return;
   }

@@ -549,7 +549,7 @@ void TFormPrincipal::AskWhichChildAtStart() {
   QFile list(FindClassList(SharedFolder));
   if (list.fileName().isEmpty() || !list.open(QIODevice::ReadOnly))
     return;
-  const QStringList names = ClassListNames(list.read(64 * 1024), MaxNameLength);
+  const QStringList names = ClassListNames(list.read(MaxClassListBytes), MaxNameLength);
   if (names.isEmpty())
     return;
   if (const std::optional<QString> name = AskClassChild(names))

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption fits its control in every interface language: the main
-// window (its size is fixed), the menus, the tables dialog, the child's-name
-// dialog, the folder message and the progress window, each laid out as it is
-// shown. A caption is measured with its control's own font and the room the
-// style leaves for text; one wider, or a wrapped label taller, than that room
-// fails. The test runs at scale 1 and at scale 2, and keeps a picture of each
-// window in each language in the build folder.
+// window (its size is fixed) with each of its status lines, the menus, the
+// tables dialog, the child's-name dialog, the class list, the folder message
+// and the progress window, each laid out as it is shown. A caption is measured with its control's
+// own font and the room the style leaves for text; one wider, or a wrapped label taller, than that
+// room fails. The test runs at scale 1 and at scale 2, and keeps a picture of each window in each
+// language in the build folder.
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
@@ -171,6 +171,18 @@ private slots:
     QCOMPARE(form->CurrentLanguage(), LanguageRows()[row].language);
     Check(form, QStringLiteral("main"), code);
 
+    // The status line's two texts, where they show: the red one of a log
+    // that cannot be written, and the quiet one of records waiting for a
+    // shared folder that cannot be reached.
+    form->LabelAvisRegistre->show();
+    Check(form, QStringLiteral("main-log-failing"), code);
+    form->LabelAvisRegistre->hide();
+    form->SharedFolder = QDir::temp().filePath(QStringLiteral("taulescorvil-no-such-share/classe"));
+    form->MoveRecordsToSharedFolder();
+    QVERIFY(form->LabelRegistresPendents->isVisibleTo(form));
+    Check(form, QStringLiteral("main-records-waiting"), code);
+    form->SharedFolder.clear();
+
     // The menus, opened where they open.
     for (QMenu *menu : {form->MenuOpcions, form->MenuLlengua}) {
       menu->popup(form->mapToGlobal(QPoint(0, 0)));
@@ -196,6 +208,22 @@ private slots:
       }
     });
     form->MenuNomDeLAlumne->trigger();
+    QVERIFY(seen);
+
+    // The class list at start, with names as long as a name may be.
+    seen = false;
+    QTimer::singleShot(0, this, [&] {
+      QWidget *dialog = QApplication::activeModalWidget();
+      if (dialog) {
+        Check(dialog, QStringLiteral("class-list"), code);
+        seen = true;
+        dialog->close();
+      }
+    });
+    QStringList names;
+    for (int i = 0; i < 25; ++i)
+      names << QStringLiteral("Maria Antònia Puig %1").arg(i);
+    form->AskClassChild(names);
     QVERIFY(seen);
 
     form->MenuObrirLaCarpetaDelsRegistres->trigger();

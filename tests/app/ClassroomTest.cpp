@@ -144,6 +144,27 @@ private slots:
 
   // The big buttons are a grid the arrows move in; Enter picks the focused
   // name, Escape none.
+  void classListColumns_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("buttonWidth");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("25 short names: 5 by 5") << 25 << 166 << 1800 << 5;
+    QTest::newRow("26 names: 6 columns") << 26 << 166 << 1800 << 6;
+    QTest::newRow("long names on a small screen") << 25 << 240 << 920 << 3;
+    QTest::newRow("a name wider than the screen") << 25 << 2000 << 920 << 1;
+    QTest::newRow("one name") << 1 << 166 << 1800 << 1;
+  }
+
+  // As many columns as rows, unless the screen is too narrow for them.
+  void classListColumns() {
+    QFETCH(int, count);
+    QFETCH(int, buttonWidth);
+    QFETCH(int, room);
+    QFETCH(int, columns);
+    QCOMPARE(ClassListColumns(count, buttonWidth, room), columns);
+  }
+
   void classListDialogByKeyboard() {
     const QStringList names{"Anna", "Biel", "Carla", "Dani", "Emma"};
     ClassListDialog dialog(Language::Catalan, names);
