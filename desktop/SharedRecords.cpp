@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -113,6 +114,15 @@ QString NumberedName(const QString &name, int attempt) {
   return name.left(dot) + QStringLiteral("_m%1").arg(attempt + 1) + name.mid(dot);
 }
 
+// The end of this program's temporary names in a shared folder: machines
+// of one image often share their name, and children theirs, so two programs
+// may move files of one name at once, and neither may write into the
+// other's copy.
+QString TemporarySuffix() {
+  return QStringLiteral(".%1-%2.part")
+      .arg(QSysInfo::machineHostName(), QString::number(::getpid()));
+}
+
 enum class Moved { Yes, InUse, Failed };
 
 Moved MoveOne(const QString &local, const QString &shared, const QString &name) {
@@ -151,7 +161,7 @@ Moved MoveOne(const QString &local, const QString &shared, const QString &name) 
     if (errno == EEXIST)
       continue;
     const QByteArray temporary =
-        QFile::encodeName(shared + QStringLiteral("/.") + name + QStringLiteral(".part"));
+        QFile::encodeName(shared + QStringLiteral("/.") + name + TemporarySuffix());
     {
       Fd out(::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
       if (out.get() < 0)

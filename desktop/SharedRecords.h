@@ -35,7 +35,7 @@ struct SharedMove {
 // different content already holds that name does it take a numbered one
 // ("…_m2.csv"). The file appears in shared whole or not at all: on the same
 // file system it is linked there, on another one it is copied to a hidden
-// temporary file (".name.part"), synced, then linked or renamed to its name,
+// temporary file of its own (".name.HOST-PID.part"), synced, then linked or renamed to its name,
 // which never replaces a file. The local file is removed only after that. A
 // move cut short (a crash, a pulled cable) leaves either no file or the
 // whole one there and the local one still here: the next attempt finds the

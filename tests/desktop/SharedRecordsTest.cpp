@@ -177,7 +177,8 @@ private slots:
   }
 
   // Across file systems (a network share) the file is copied whole under a
-  // hidden name first; a copy left by a crash is overwritten, never read.
+  // hidden name of this program's own first; a copy that another program
+  // left there under the same run's name is neither read nor written.
   void acrossFileSystems() {
     QTemporaryDir other(QStringLiteral("/dev/shm/taulescorvil-shared-XXXXXX"));
     struct stat a {
@@ -185,10 +186,12 @@ private slots:
     if (!other.isValid() || ::stat(QFile::encodeName(local_), &a) != 0 ||
         ::stat(QFile::encodeName(other.path()), &b) != 0 || a.st_dev == b.st_dev)
       QSKIP("no second file system here");
-    Write(other.path() + "/." + Run + ".csv.part", "half");
+    const QString others = other.path() + "/." + Run + ".csv.aula-7-4242.part";
+    Write(others, "half");
     Write(local_ + "/" + Run + ".csv", "time,child\r\nrow\r\n");
     QCOMPARE(MoveEndedRuns(local_, other.path()).moved, 1);
-    QCOMPARE(Names(other.path()), QStringList{Run + ".csv"});
+    QCOMPARE(Names(other.path()), (QStringList{"." + Run + ".csv.aula-7-4242.part", Run + ".csv"}));
+    QCOMPARE(Read(others), QByteArray("half"));
     QCOMPARE(Read(other.path() + "/" + Run + ".csv"), QByteArray("time,child\r\nrow\r\n"));
     QVERIFY(Names(local_).isEmpty());
   }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Thirty machines of a class, one shared records folder: thirty real
 programs, each with an ended run waiting on its own disk (half of them under
-one and the same name, with different rows), start at once, move what waits
+one and the same name, with different rows), the folder on another file
+system (tmpfs) when there is one, start at once, move what waits
 into the folder, and end with SIGTERM, moving their own run's files too.
 Every row must be there exactly once, and the report must count each once.
 
@@ -60,7 +61,13 @@ def wait_for(what, check):
 
 def main():
     root = tempfile.mkdtemp(prefix="taulescorvil-writers-")
-    shared = os.path.join(root, "server", "classe")
+    # On a file system of its own when there is one, as a share is: each
+    # file is then copied there, not linked.
+    server = root
+    if os.path.isdir("/dev/shm") and os.stat("/dev/shm").st_dev != os.stat(root).st_dev:
+        server = tempfile.mkdtemp(prefix="taulescorvil-writers-", dir="/dev/shm")
+    print("shared folder: %s" % ("another file system" if server != root else "the same one"))
+    shared = os.path.join(server, "server", "classe")
     system = os.path.join(root, "xdg")
     os.makedirs(shared)
     os.makedirs(system)
@@ -126,6 +133,7 @@ def main():
     if counted != len(expected):
         raise SystemExit("the report counts %d, not %d" % (counted, len(expected)))
     shutil.rmtree(root, ignore_errors=True)
+    shutil.rmtree(server, ignore_errors=True)
     return 0
 
 
