@@ -4,7 +4,8 @@
 programs, each with an ended run waiting on its own disk (half of them under
 one and the same name, with different rows), the folder on another file
 system (tmpfs) when there is one, start at once, move what waits
-into the folder, and end with SIGTERM, moving their own run's files too.
+into the folder, and end with SIGTERM or SIGHUP, moving their own run's
+files too and writing their settings.
 Every row must be there exactly once, and the report must count each once.
 
 No window system is needed: the programs run on Qt's offscreen platform.
@@ -100,12 +101,18 @@ def main():
         any(n.endswith(".txt") for n in run_files(l)) for l in locals_))
     print("30 programs started and moved their waiting runs in %.1f s"
           % (time.monotonic() - started))
-    for p in processes:
-        p.send_signal(signal.SIGTERM)
+    # Half end as a session's end does, half as a hang-up does.
+    for i, p in enumerate(processes):
+        p.send_signal(signal.SIGTERM if i % 2 == 0 else signal.SIGHUP)
     for i, p in enumerate(processes):
         status = p.wait(timeout=TIMEOUT)
         if status != 0:
             raise SystemExit("program %d ended with status %d" % (i, status))
+        # The close wrote the settings, every key of them.
+        with open(os.path.join(root, "home%d" % i, ".config", "taulescorvil.ini")) as f:
+            stored = f.read()
+        if "NOM=Nen%d\n" % i not in stored or "BOTONS=" not in stored:
+            raise SystemExit("program %d's settings were not written: %r" % (i, stored))
     left = [f for l in locals_ for f in run_files(l)]
     if left:
         raise SystemExit("files left waiting: %s" % left)
