@@ -98,6 +98,8 @@ ClassListDialog::ClassListDialog(Language language, const QStringList &names, QW
   }
   names_ = new QScrollArea(this);
   names_->setFrameShape(QFrame::NoFrame);
+  // The focus goes to the names, the first one first, not to their frame.
+  names_->setFocusPolicy(Qt::NoFocus);
   names_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   names_->setWidgetResizable(true);
   names_->setWidget(area);

@@ -170,8 +170,9 @@ private slots:
     ClassListDialog dialog(Language::Catalan, names);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto *first = dialog.findChild<QPushButton *>(QStringLiteral("ClassListName0"));
-    first->setFocus();
+    // The first name has the focus from the start, for a keyboard alone.
+    QTRY_COMPARE(dialog.focusWidget(),
+                 dialog.findChild<QPushButton *>(QStringLiteral("ClassListName0")));
     // Three columns for five names: right, then down, is the fifth.
     QTest::keyClick(&dialog, Qt::Key_Right);
     QTest::keyClick(&dialog, Qt::Key_Down);
