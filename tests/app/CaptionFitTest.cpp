@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include "AboutBox.h"
 #include "Captions.h"
 #include "FormPrincipal.h"
@@ -138,6 +140,22 @@ class CaptionFitTest : public QObject {
     QVERIFY2(misfits.isEmpty(), qPrintable(name + ": " + misfits.join(QStringLiteral("; "))));
   }
 
+  // A dialog that waits in a loop of its own, opened by open: looked at
+  // from inside that loop, then closed.
+  void CheckInItsLoop(const QString &name, const QString &language,
+                      const std::function<void()> &open) {
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+      if (QWidget *dialog = QApplication::activeModalWidget()) {
+        Check(dialog, name, language);
+        seen = true;
+        dialog->close();
+      }
+    });
+    open();
+    QVERIFY(seen);
+  }
+
 private slots:
   void init() {
     form = new TFormPrincipal;
@@ -196,35 +214,14 @@ private slots:
     Check(tables, QStringLiteral("tables"), code);
     tables->close();
 
-    // The child's-name dialog waits in a loop of its own: looked at from
-    // inside that loop, then closed.
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-      QWidget *dialog = QApplication::activeModalWidget();
-      if (dialog) {
-        Check(dialog, QStringLiteral("child-name"), code);
-        seen = true;
-        dialog->close();
-      }
-    });
-    form->MenuNomDeLAlumne->trigger();
-    QVERIFY(seen);
+    CheckInItsLoop(QStringLiteral("child-name"), code, [&] { form->MenuNomDeLAlumne->trigger(); });
 
-    // The class list at start, with names as long as a name may be.
-    seen = false;
-    QTimer::singleShot(0, this, [&] {
-      QWidget *dialog = QApplication::activeModalWidget();
-      if (dialog) {
-        Check(dialog, QStringLiteral("class-list"), code);
-        seen = true;
-        dialog->close();
-      }
-    });
+    // The class list at start, with names as long as a child's first name
+    // and surname often are.
     QStringList names;
     for (int i = 0; i < 25; ++i)
       names << QStringLiteral("Maria Antònia Puig %1").arg(i);
-    form->AskClassChild(names);
-    QVERIFY(seen);
+    CheckInItsLoop(QStringLiteral("class-list"), code, [&] { form->AskClassChild(names); });
 
     form->MenuObrirLaCarpetaDelsRegistres->trigger();
     auto *message = form->findChild<QMessageBox *>(QStringLiteral("AvisCarpetaDelsRegistres"));
