@@ -217,6 +217,10 @@ constexpr TextRow Texts[] = {
     {TextKey::FolderNotOpenedText,
      QT_TRANSLATE_NOOP3("Texts", "The records folder could not be opened. The records are in:",
                         "FolderNotOpenedText")},
+    {TextKey::ClassListTitle, QT_TRANSLATE_NOOP3("Texts", "Who are you?", "ClassListTitle")},
+    {TextKey::ClassListPrompt, QT_TRANSLATE_NOOP3("Texts", "Choose your name:", "ClassListPrompt")},
+    {TextKey::RecordsWaiting,
+     QT_TRANSLATE_NOOP3("Texts", "Records waiting for the shared folder: %1", "RecordsWaiting")},
 };
 
 // Every key has its row, at the key's own place: a text left out, or two

@@ -127,6 +127,11 @@ enum class TextKey {
   // its words before the folder's path).
   FolderNotOpenedTitle,
   FolderNotOpenedText,
+  // The question at start on a machine of a class, and its words.
+  ClassListTitle,
+  ClassListPrompt,
+  // The quiet line that says ended runs wait for the shared folder.
+  RecordsWaiting, // %1: how many files
   Count
 };
 

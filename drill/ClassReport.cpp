@@ -44,6 +44,8 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err) {
        "folders passed over (cannot be read)"},
       {records.tooLongPaths, "entry passed over (its path is too long to open)",
        "entries passed over (their paths are too long to open)"},
+      {records.copiedFiles, ".csv file passed over (a copy of one read)",
+       ".csv files passed over (copies of ones read)"},
   };
   for (const auto &kind : passedOver)
     if (kind.count > 0)

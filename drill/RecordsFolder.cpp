@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +71,33 @@ bool ReadFileInto(const char *path, RecordSink &sink, FolderCounts &counts,
 }
 
 constexpr std::size_t ChunkBytes = 64 * 1024;
+
+// Whether the regular files at a and b hold the same bytes, one or more:
+// compared a piece at a time with the caller's buffers, so two huge files
+// need no more memory than two small ones; neither open may block.
+bool SameBytes(const char *a, const char *b, std::vector<char> &bufferA,
+               std::vector<char> &bufferB) {
+  const int fdA = ::open(a, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fdB = fdA < 0 ? -1 : ::open(b, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat stA {
+  }, stB{};
+  bool same = fdB >= 0 && ::fstat(fdA, &stA) == 0 && ::fstat(fdB, &stB) == 0 &&
+              S_ISREG(stA.st_mode) && S_ISREG(stB.st_mode) && stA.st_size == stB.st_size &&
+              stA.st_size > 0;
+  for (off_t at = 0; same && at < stA.st_size;) {
+    const ssize_t gotA = ::pread(fdA, bufferA.data(), bufferA.size(), at);
+    const ssize_t gotB = ::pread(fdB, bufferB.data(), bufferB.size(), at);
+    if ((gotA < 0 && errno == EINTR) || (gotB < 0 && errno == EINTR))
+      continue;
+    same = gotA > 0 && gotA == gotB && std::memcmp(bufferA.data(), bufferB.data(), gotA) == 0;
+    at += gotA;
+  }
+  if (fdB >= 0)
+    ::close(fdB);
+  if (fdA >= 0)
+    ::close(fdA);
+  return same;
+}
 
 bool IsCsvName(std::string_view name) {
   if (name.size() < 4)
@@ -168,9 +198,33 @@ FolderRead ReadRecordsFolder(const QString &folder, RecordSink &sink, FolderCoun
   if (goOn && !goOn(progress))
     return FolderRead::Cancelled;
 
-  bool cancelled = false;
+  // A run's file is named after the run: one that stands twice, with the
+  // same bytes (a copy collected with the shared folder, or a move to it
+  // cut short), holds the same rows, which are counted once.
+  std::map<QByteArray, std::vector<QByteArray>> sameName;
+  for (const QByteArray &file : files)
+    sameName[file.mid(file.lastIndexOf('/') + 1)].push_back(file);
+  std::set<QByteArray> copies;
   std::vector<char> buffer(ChunkBytes);
+  std::vector<char> other(ChunkBytes);
+  for (const auto &[base, paths] : sameName) {
+    std::vector<const QByteArray *> originals;
+    for (const QByteArray &path : paths) {
+      if (std::any_of(originals.begin(), originals.end(), [&](const QByteArray *original) {
+            return SameBytes(original->constData(), path.constData(), buffer, other);
+          }))
+        copies.insert(path);
+      else
+        originals.push_back(&path);
+    }
+  }
+
+  bool cancelled = false;
   for (const QByteArray &file : files) {
+    if (copies.count(file) != 0) {
+      ++counts.copiedFiles;
+      continue;
+    }
     const qint64 before = progress.bytesRead;
     qint64 bytes = 0;
     const bool record = ReadFileInto(

@@ -523,5 +523,20 @@
         <comment>FolderNotOpenedText</comment>
         <translation>The records folder could not be opened. The records are in:</translation>
     </message>
+    <message>
+        <source>Who are you?</source>
+        <comment>ClassListTitle</comment>
+        <translation>Who are you?</translation>
+    </message>
+    <message>
+        <source>Choose your name:</source>
+        <comment>ClassListPrompt</comment>
+        <translation>Choose your name:</translation>
+    </message>
+    <message>
+        <source>Records waiting for the shared folder: %1</source>
+        <comment>RecordsWaiting</comment>
+        <translation>Records waiting for the shared folder: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption fits its control in every interface language: the main
-// window (its size is fixed), the menus, the tables dialog, the child's-name
-// dialog, the folder message and the progress window, each laid out as it is
-// shown. A caption is measured with its control's own font and the room the
-// style leaves for text; one wider, or a wrapped label taller, than that room
-// fails. The test runs at scale 1 and at scale 2, and keeps a picture of each
-// window in each language in the build folder.
+// window (its size is fixed) with each of its status lines, the menus, the
+// tables dialog, the child's-name dialog, the class list, the folder message
+// and the progress window, each laid out as it is shown. A caption is measured with its control's
+// own font and the room the style leaves for text; one wider, or a wrapped label taller, than that
+// room fails. The test runs at scale 1 and at scale 2, and keeps a picture of each window in each
+// language in the build folder.
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +22,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include "AboutBox.h"
 #include "Captions.h"
@@ -138,6 +140,22 @@ class CaptionFitTest : public QObject {
     QVERIFY2(misfits.isEmpty(), qPrintable(name + ": " + misfits.join(QStringLiteral("; "))));
   }
 
+  // A dialog that waits in a loop of its own, opened by open: looked at
+  // from inside that loop, then closed.
+  void CheckInItsLoop(const QString &name, const QString &language,
+                      const std::function<void()> &open) {
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+      if (QWidget *dialog = QApplication::activeModalWidget()) {
+        Check(dialog, name, language);
+        seen = true;
+        dialog->close();
+      }
+    });
+    open();
+    QVERIFY(seen);
+  }
+
 private slots:
   void init() {
     form = new TFormPrincipal;
@@ -171,6 +189,18 @@ private slots:
     QCOMPARE(form->CurrentLanguage(), LanguageRows()[row].language);
     Check(form, QStringLiteral("main"), code);
 
+    // The status line's two texts, where they show: the red one of a log
+    // that cannot be written, and the quiet one of records waiting for a
+    // shared folder that cannot be reached.
+    form->LabelAvisRegistre->show();
+    Check(form, QStringLiteral("main-log-failing"), code);
+    form->LabelAvisRegistre->hide();
+    form->SharedFolder = QDir::temp().filePath(QStringLiteral("taulescorvil-no-such-share/classe"));
+    form->MoveRecordsToSharedFolder();
+    QVERIFY(form->LabelRegistresPendents->isVisibleTo(form));
+    Check(form, QStringLiteral("main-records-waiting"), code);
+    form->SharedFolder.clear();
+
     // The menus, opened where they open.
     for (QMenu *menu : {form->MenuOpcions, form->MenuLlengua}) {
       menu->popup(form->mapToGlobal(QPoint(0, 0)));
@@ -184,19 +214,14 @@ private slots:
     Check(tables, QStringLiteral("tables"), code);
     tables->close();
 
-    // The child's-name dialog waits in a loop of its own: looked at from
-    // inside that loop, then closed.
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-      QWidget *dialog = QApplication::activeModalWidget();
-      if (dialog) {
-        Check(dialog, QStringLiteral("child-name"), code);
-        seen = true;
-        dialog->close();
-      }
-    });
-    form->MenuNomDeLAlumne->trigger();
-    QVERIFY(seen);
+    CheckInItsLoop(QStringLiteral("child-name"), code, [&] { form->MenuNomDeLAlumne->trigger(); });
+
+    // The class list at start, with names as long as a child's first name
+    // and surname often are.
+    QStringList names;
+    for (int i = 0; i < 25; ++i)
+      names << QStringLiteral("Maria Antònia Puig %1").arg(i);
+    CheckInItsLoop(QStringLiteral("class-list"), code, [&] { form->AskClassChild(names); });
 
     form->MenuObrirLaCarpetaDelsRegistres->trigger();
     auto *message = form->findChild<QMessageBox *>(QStringLiteral("AvisCarpetaDelsRegistres"));

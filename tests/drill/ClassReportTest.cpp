@@ -188,3 +188,40 @@ TEST_F(ClassReport, FailsWhenTheReportCannotBeWritten) {
 }
 
 } // namespace
+
+// A run's record collected twice (the shared folder and a machine's own, or
+// a move to the shared folder cut short) counts once; another run's file
+// that happens to share its name is its own.
+TEST_F(ClassReport, CopyOfARecordCountsOnce) {
+  const QByteArray header = RecordHeader().toUtf8() + "\r\n";
+  const QByteArray anna =
+      header + "2026-12-17T10:19:19+01:00,Anna,aula-1,TM1X,7 x 8,7 x 8,56,right,2.5\r\n";
+  Write("classe/2026-12-17_10-19-00_Anna_aula-1.csv", anna);
+  Write("aula-1/2026-12-17_10-19-00_Anna_aula-1.csv", anna);
+  Write("copia/2026-12-17_10-19-00_Anna_aula-1.csv", anna);
+  Write("aula-2/2026-12-17_10-19-00_Anna_aula-1.csv",
+        header + "2026-12-17T10:19:19+01:00,Anna,aula-1,TM1X,7 x 8,7 x 8,54,wrong,2.5\r\n");
+  const Outcome outcome = Report(dir_.path());
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, std::string(Header) + "Anna,TM1X,7 x 8,2,1,1,0,2.5\r\n");
+  EXPECT_EQ(outcome.err, "taulescorvil: 2 .csv files passed over (copies of ones read)\n");
+}
+
+// Two files of one name and one length that differ only past the first
+// piece the reader compares are two runs; the same long file twice is one.
+TEST_F(ClassReport, LongRecordsComparedWhole) {
+  QByteArray rows = RecordHeader().toUtf8() + "\r\n";
+  while (rows.size() < 200 * 1024)
+    rows += "2026-12-17T10:19:19+01:00,Biel,aula-1,TM1X,7 x 8,7 x 8,56,right,2.5\r\n";
+  // The last answer wrong instead of right: the same length.
+  QByteArray other = rows;
+  const qsizetype last = other.lastIndexOf("56,right");
+  other.replace(last, 8, "54,wrong");
+  ASSERT_EQ(other.size(), rows.size());
+  Write("aula-1/2026-12-17_10-19-00_Biel_aula-1.csv", rows);
+  Write("aula-2/2026-12-17_10-19-00_Biel_aula-1.csv", other);
+  Write("copia/2026-12-17_10-19-00_Biel_aula-1.csv", rows);
+  const Outcome outcome = Report(dir_.path());
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.err, "taulescorvil: 1 .csv file passed over (a copy of one read)\n");
+}
