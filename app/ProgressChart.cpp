@@ -4,8 +4,12 @@
 #include "Languages.h"
 #include "ProgressModel.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -45,12 +49,62 @@ ProgressChart::ProgressChart(Language language, QWidget *parent)
   setAccessibleDescription(Describe());
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void ProgressChart::SetPeriods(std::vector<PeriodTally> periods, bool weeks) {
   periods_ = std::move(periods);
   weeks_ = weeks;
+  current_ = -1;
   setAccessibleDescription(Describe());
+  update();
+}
+
+void ProgressChart::Choose(int period) {
+  if (periods_.empty())
+    return;
+  current_ = std::clamp(period, 0, static_cast<int>(periods_.size()) - 1);
+  setAccessibleDescription(Describe());
+  // Said as it changes: the description is what a screen reader reads of
+  // the focused chart.
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+  update();
+}
+
+void ProgressChart::keyPressEvent(QKeyEvent *event) {
+  const int last = static_cast<int>(periods_.size()) - 1;
+  // Before any choice the first arrow chooses the newest period, the one a
+  // teacher asks about first.
+  switch (event->key()) {
+  case Qt::Key_Left:
+  case Qt::Key_Up:
+    Choose(current_ < 0 ? last : current_ - 1);
+    break;
+  case Qt::Key_Right:
+  case Qt::Key_Down:
+    Choose(current_ < 0 ? last : current_ + 1);
+    break;
+  case Qt::Key_Home:
+    Choose(0);
+    break;
+  case Qt::Key_End:
+    Choose(last);
+    break;
+  default:
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+void ProgressChart::focusInEvent(QFocusEvent *event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void ProgressChart::focusOutEvent(QFocusEvent *event) {
+  QWidget::focusOutEvent(event);
   update();
 }
 
@@ -62,19 +116,25 @@ QSize ProgressChart::minimumSizeHint() const {
   return {280, 150};
 }
 
-QString ProgressChart::Describe() const {
-  if (periods_.empty())
-    return Text(language_, TextKey::ProgressChartNothing);
-  QStringList lines;
+QString ProgressChart::Figures(const PeriodTally &period) const {
   const QLocale locale(language_ == Language::Spanish ? QLocale::Spanish : QLocale::Catalan,
                        QLocale::Spain);
   const TextKey figures =
       weeks_ ? TextKey::ProgressChartWeekFigures : TextKey::ProgressChartDayFigures;
+  return Text(language_, figures)
+      .arg(locale.toString(period.start, QLocale::ShortFormat))
+      .arg(period.asked)
+      .arg(PercentRight(period));
+}
+
+QString ProgressChart::Describe() const {
+  if (periods_.empty())
+    return Text(language_, TextKey::ProgressChartNothing);
+  if (current_ >= 0)
+    return Figures(periods_[static_cast<std::size_t>(current_)]) + QLatin1Char('.');
+  QStringList lines;
   for (const PeriodTally &period : periods_)
-    lines << Text(language_, figures)
-                 .arg(locale.toString(period.start, QLocale::ShortFormat))
-                 .arg(period.asked)
-                 .arg(PercentRight(period));
+    lines << Figures(period);
   return lines.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
@@ -85,6 +145,12 @@ void ProgressChart::paintEvent(QPaintEvent *) {
   const int line = metrics.height();
   const QColor ink = palette().color(QPalette::Text);
 
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
   if (periods_.empty()) {
     painter.setPen(ink);
     painter.drawText(rect(), Qt::AlignCenter, Text(language_, TextKey::ProgressChartNothing));
@@ -149,8 +215,16 @@ void ProgressChart::paintEvent(QPaintEvent *) {
     const double centre = plot.left() + slot * (i + 0.5);
     const double barWidth = std::max(1.0, slot * 0.7);
     const double barHeight = static_cast<double>(plot.height()) * period.asked / top;
-    painter.fillRect(QRectF(centre - barWidth / 2, plot.bottom() - barHeight, barWidth, barHeight),
-                     BarColour);
+    const QRectF bar(centre - barWidth / 2, plot.bottom() - barHeight, barWidth, barHeight);
+    painter.fillRect(bar, BarColour);
+    if (i == current_) {
+      // The chosen period: a dark frame round its whole slot, seen in grey.
+      painter.save();
+      painter.setPen(QPen(ink, 2, Qt::DashLine));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(QRectF(centre - slot / 2 + 1, plot.top(), slot - 2, plot.height()));
+      painter.restore();
+    }
     const QPointF point(centre, plot.bottom() - plot.height() * PercentRight(period) / 100.0);
     if (i == 0)
       share.moveTo(point);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress over time: questions answered per day or week as bars, the
 // share answered right as a line over them. Its accessible description says
-// the same figures in words, period by period.
+// the same figures in words, period by period; with the keyboard focus the
+// arrow keys choose one period, whose figures the description then says
+// alone, so a screen reader reads them one at a time.
 #pragma once
 
 #include <QWidget>
@@ -19,19 +21,27 @@ public:
   // Oldest first; weeks start on the Monday given.
   void SetPeriods(std::vector<PeriodTally> periods, bool weeks);
   const std::vector<PeriodTally> &Periods() const { return periods_; }
+  // The period chosen with the keyboard; -1 before any is.
+  int Current() const { return current_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
 protected:
   void paintEvent(QPaintEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
 
 private:
   QString Describe() const;
+  QString Figures(const PeriodTally &period) const;
+  void Choose(int period);
 
   Language language_;
   std::vector<PeriodTally> periods_;
   bool weeks_ = false;
+  int current_ = -1;
 };
 
 // The top of a count axis: a round number at least as large as most, so that

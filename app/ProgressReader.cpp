@@ -11,6 +11,11 @@ void ClassAndWhole::Row(const RecordFields &row) {
   whole.Row(asOne);
 }
 
+void ClassAndWhole::BeginFile() {
+  ClassRecords::BeginFile();
+  whole.BeginFile();
+}
+
 ShownSummaries MakeSummaries(const ClassAndWhole &records, const SummaryFilter &filter) {
   ShownSummaries made;
   made.child = filter.child;

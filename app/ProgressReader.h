@@ -27,6 +27,7 @@ public:
   static QString WholeClass() { return QStringLiteral("*"); }
 
   void Row(const RecordFields &row) override;
+  void BeginFile() override;
 
   ClassRecords whole;
 };

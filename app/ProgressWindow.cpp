@@ -5,8 +5,12 @@
 #include "Look.h"
 #include "ProgressChart.h"
 #include "ProgressModel.h"
+#include "WindowFit.h"
+#include "WindowFrame.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -19,6 +23,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -88,6 +95,15 @@ QPixmap Swatch(Standing standing, const QSize &size, qreal ratio) {
   return pixmap;
 }
 
+// A window of its own to a screen reader, not a pane of the main window: a
+// plain widget would be told as a client area.
+QAccessibleInterface *AccessibleProgressWindow(const QString &key, QObject *object) {
+  if (key == QLatin1String(ProgressWindow::staticMetaObject.className()) && object &&
+      object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+  return nullptr;
+}
+
 QLocale LocaleOf(Language language) {
   return QLocale(language == Language::Spanish ? QLocale::Spanish : QLocale::Catalan,
                  QLocale::Spain);
@@ -95,15 +111,25 @@ QLocale LocaleOf(Language language) {
 
 } // namespace
 
-ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget *parent)
+ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget *parent,
+                               QSize size)
     : QWidget(parent, Qt::Window), language_(language), folder_(folder),
+      wanted_(size.isValid() && !size.isEmpty() ? size : DefaultSize),
       reader_(std::make_unique<ProgressReader>()), maker_(std::make_unique<SummaryMaker>()),
       shown_(everything_) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(&AccessibleProgressWindow);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
   UseProgramLook();
   setWindowTitle(Text(language, TextKey::ProgressWindowTitle));
   setObjectName(QStringLiteral("ProgressWindow"));
   MakeControls();
-  resize(1100, 760);
+  resize(wanted_);
+  auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   connect(reader_.get(), &ProgressReader::Progress, this, &ProgressWindow::OnProgress);
   connect(reader_.get(), &ProgressReader::Finished, this, &ProgressWindow::OnFinished);
   connect(maker_.get(), &SummaryMaker::Made, this, &ProgressWindow::OnMade);
@@ -113,9 +139,54 @@ ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget
 
 ProgressWindow::~ProgressWindow() = default;
 
+void ProgressWindow::showEvent(QShowEvent *event) {
+  if (!event->spontaneous())
+    PlaceOnFirstShow();
+  QWidget::showEvent(event);
+}
+
+void ProgressWindow::PlaceOnFirstShow() {
+  if (placed_)
+    return;
+  placed_ = true;
+  const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+  const QRect workArea = PlacementWorkArea(owner ? owner : this);
+  if (workArea.isEmpty())
+    return;
+  // The frame of the window that opened it stands in for this one's: asking
+  // the window manager would hold the opening up to half a second.
+  const QMargins frame = owner ? CurrentFrame(owner) : QMargins();
+  const qreal scale = PlacementScale(this);
+  const QRect ownerOuter =
+      owner ? PlacedClientRect(owner).marginsAdded(CurrentFrame(owner)) : QRect();
+  const QRect outer =
+      FittedOuterRect(workArea, ownerOuter, ToPlacementPixels(wanted_, scale).grownBy(frame));
+  const QRect client = ClientRectFor(outer.topLeft(), outer.size(), frame);
+  if (ProgramsPlaceWindows())
+    PlaceClientRect(this, client);
+  else
+    ResizeClient(this, client.size());
+}
+
+void ProgressWindow::closeEvent(QCloseEvent *event) {
+  emit Closing(size());
+  QWidget::closeEvent(event);
+}
+
 void ProgressWindow::MakeControls() {
   const auto text = [this](TextKey key) { return Text(language_, key); };
-  auto *layout = new QVBoxLayout(this);
+  // Everything in one scrolled page: on a netbook's short screen the whole
+  // window stays reachable, the buttons at the end of a row among it.
+  auto *outerLayout = new QVBoxLayout(this);
+  outerLayout->setContentsMargins(0, 0, 0, 0);
+  auto *scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("page"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto *page = new QWidget(scroll);
+  scroll->setWidget(page);
+  outerLayout->addWidget(scroll);
+  auto *layout = new QVBoxLayout(page);
 
   // The filters and the folder and file buttons.
   auto *filters = new QHBoxLayout;
@@ -341,9 +412,6 @@ void ProgressWindow::OnFinished(const ProgressReader::Result &result) {
     break;
   }
   const QLocale locale = LocaleOf(language_);
-  countsLabel_->setText(Text(language_, TextKey::ProgressRecordsRead)
-                            .arg(locale.toString(records_->recordFiles))
-                            .arg(locale.toString(static_cast<qulonglong>(records_->Size()))));
   const qint64 skipped = records_->badLines;
   skippedLabel_->setVisible(skipped > 0);
   skippedLabel_->setText(
@@ -412,8 +480,26 @@ void ProgressWindow::ShowSummary() {
   for (std::size_t i = 0; i < TableTabs.size(); ++i)
     grids_[i]->SetGrid(summary.TableGrid(name, TableTabs[i].mode));
   modes_->SetSummary(summary, name);
+  // Every column as wide as its widest text in this language, the table as
+  // wide as its columns: a median is never cut to its whole seconds.
+  modesView_->resizeColumnsToContents();
+  modesView_->setMinimumWidth(modesView_->horizontalHeader()->length() +
+                              2 * modesView_->frameWidth() +
+                              modesView_->verticalScrollBar()->sizeHint().width());
+  ShowCounts();
   ShowChart();
   emit SummaryShown();
+}
+
+void ProgressWindow::ShowCounts() {
+  const QLocale locale = LocaleOf(language_);
+  const Summary &summary = *shown_.byChild;
+  qint64 answers = 0;
+  for (const PeriodTally &day : summary.PerDay())
+    answers += day.asked;
+  countsLabel_->setText(Text(language_, TextKey::ProgressRecordsRead)
+                            .arg(locale.toString(summary.RecordCount()))
+                            .arg(locale.toString(answers)));
 }
 
 void ProgressWindow::ShowChart() {

@@ -3,9 +3,11 @@
 // read on a thread of its own, shown per table as a grid of facts coloured
 // by how they went, the signed exercises as a small table, and the answers
 // over time as a chart; filtered by child and dates, exported for a
-// spreadsheet.
+// spreadsheet. It opens over the window that opened it, inside the screen's
+// work area, and scrolls where a small screen cannot show all of it.
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 #include <array>
@@ -30,8 +32,13 @@ class QTableView;
 class ProgressWindow : public QWidget {
   Q_OBJECT
 public:
-  // Starts reading the folder at once.
-  ProgressWindow(const QString &folder, Language language, QWidget *parent = nullptr);
+  // The size it opens at when none was remembered.
+  static constexpr QSize DefaultSize{1100, 760};
+
+  // Starts reading the folder at once. Opens at size (DefaultSize when
+  // empty), cut to the work area.
+  ProgressWindow(const QString &folder, Language language, QWidget *parent = nullptr,
+                 QSize size = {});
   ~ProgressWindow() override;
 
   // Reads another folder instead of the one shown.
@@ -50,6 +57,12 @@ signals:
   void ReadFinished();
   // The picture shows the summary under the filters chosen.
   void SummaryShown();
+  // The window is closing at this size (logical pixels), to be remembered.
+  void Closing(QSize size);
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
 
 private:
   void MakeControls();
@@ -64,9 +77,13 @@ private:
   void ChooseExportFile();
   void SetReading(bool reading);
   void EnableExport();
+  void PlaceOnFirstShow();
+  void ShowCounts();
 
   Language language_;
   QString folder_;
+  QSize wanted_;
+  bool placed_ = false;
   std::unique_ptr<ProgressReader> reader_;
   std::unique_ptr<SummaryMaker> maker_;
   std::shared_ptr<const ClassAndWhole> records_;

@@ -127,8 +127,12 @@ void ClassRecords::Row(const RecordFields &row) {
     }
     writtenFact_.push_back(known);
   }
-  rows_.push_back(Row_{std::int32_t(row.day.toJulianDay()), row.tenths,
-                       writtenFact_[std::size_t(written)], child, row.exercise, row.verdict});
+  const auto day = std::int32_t(row.day.toJulianDay());
+  if (fileDays_.empty() || fileDays_.back().file != fileSerial_ ||
+      fileDays_.back().child != child || fileDays_.back().day != day)
+    fileDays_.push_back({fileSerial_, child, day});
+  rows_.push_back(
+      Row_{day, row.tenths, writtenFact_[std::size_t(written)], child, row.exercise, row.verdict});
 }
 
 namespace {
@@ -146,6 +150,7 @@ bool ReadFileInto(const char *path, ClassRecords &records, std::vector<char> &bu
     ::close(fd);
     return false;
   }
+  records.BeginFile();
   RecordParser parser(records);
   total = 0;
   qint64 nextCall = 1 << 20;
@@ -463,6 +468,13 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
     }
   if (count == 0)
     return;
+  std::int32_t lastFile = -1;
+  for (const ClassRecords::FileDay &entry : records.fileDays_)
+    if (entry.day >= from && entry.day <= to && (onlyChild < 0 || entry.child == onlyChild) &&
+        entry.file != lastFile) {
+      ++recordCount_;
+      lastFile = entry.file;
+    }
   firstDay_ = QDate::fromJulianDay(first);
   lastDay_ = QDate::fromJulianDay(last);
 

@@ -30,6 +30,9 @@ public:
   void Row(const RecordFields &row) override;
 
   std::size_t Size() const { return rows_.size(); }
+  // The rows that follow come from another file: a summary counts the files
+  // its filter takes in.
+  virtual void BeginFile() { ++fileSerial_; }
 
   // Lines of record files that were skipped, over every file read.
   qint64 badLines = 0;
@@ -63,6 +66,15 @@ private:
   };
 
   std::vector<Row_> rows_;
+  // One entry per file, child and day of its rows, in the order read: a
+  // file's entries lie together.
+  struct FileDay {
+    std::int32_t file;
+    std::int32_t child;
+    std::int32_t day;
+  };
+  std::vector<FileDay> fileDays_;
+  std::int32_t fileSerial_ = 0;
   std::vector<QString> children_;
   std::vector<QString> facts_;           // fact keys
   std::vector<std::uint64_t> factOrder_; // per fact: a key that sorts facts
@@ -164,6 +176,8 @@ public:
   // Days of the rows in the filter; null dates when there are none.
   QDate FirstDay() const { return firstDay_; }
   QDate LastDay() const { return lastDay_; }
+  // Record files with rows in the filter.
+  qint64 RecordCount() const { return recordCount_; }
 
   // One entry per child, mode and fact, by child (name order), mode (the
   // order of Exercises), fact (by its numbers, then its operators).
@@ -204,4 +218,5 @@ private:
   std::vector<std::array<ModeEntries, Exercises.size()>> modes_;
   std::vector<std::vector<PeriodTally>> days_; // per child, then every child
   QDate firstDay_, lastDay_;
+  qint64 recordCount_ = 0;
 };
