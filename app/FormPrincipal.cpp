@@ -53,6 +53,7 @@
 #include "SpokenForm.h"
 #include "TablesDialog.h"
 #include "TextTools.h"
+#include "WindowFit.h"
 #include "WindowFrame.h"
 
 TFormPrincipal *FormPrincipal = nullptr;
@@ -234,6 +235,19 @@ QByteArray CleanTablesSetting(const QByteArray &stored) {
   return TableChoice::Parse(QString::fromLatin1(stored)).value_or(TableChoice()).Text().toLatin1();
 }
 
+// The progress window's size as the program writes it; empty for any text
+// that is not a size.
+QByteArray CleanProgressSizeSetting(const QByteArray &stored) {
+  const std::optional<QSize> size = ParseWindowSize(stored);
+  return size ? WindowSizeText(*size) : QByteArray();
+}
+
+// The fluency time as the program writes it; the default for any text that
+// is not a time.
+QByteArray CleanFluencySetting(const QByteArray &stored) {
+  return FluencyTimeText(ParseFluencyTime(stored).value_or(DefaultFluencyTenths));
+}
+
 struct SettingRow {
   const char *key;
   const char *defaultValue;
@@ -257,6 +271,8 @@ constexpr SettingRow SettingRows[] = {
     {"TAULES",   "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::TablesSetting,    &TFormPrincipal::TakeTablesSetting,    &CleanTablesSetting},
     {"REPASSAR", "NO", "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr,                          nullptr,                           nullptr,                               nullptr},
     {"NOM",      "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::ChildNameSetting, &TFormPrincipal::TakeChildNameSetting, &CleanChildNameSetting},
+    {"MIDAPROGRES", "", "",  "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::ProgressSizeSetting, &TFormPrincipal::TakeProgressSizeSetting, &CleanProgressSizeSetting},
+    {"FLUIDESA", "3",  "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::FluencySetting,   &TFormPrincipal::TakeFluencySetting,   &CleanFluencySetting},
 };
 // clang-format on
 
@@ -838,6 +854,22 @@ void TFormPrincipal::TakeTablesSetting(const QByteArray &value) {
   Tables = TableChoice::Parse(QString::fromLatin1(value)).value_or(TableChoice());
 }
 
+QByteArray TFormPrincipal::ProgressSizeSetting() const {
+  return progressSize_.isValid() ? WindowSizeText(progressSize_) : QByteArray();
+}
+
+void TFormPrincipal::TakeProgressSizeSetting(const QByteArray &value) {
+  progressSize_ = ParseWindowSize(value).value_or(QSize());
+}
+
+QByteArray TFormPrincipal::FluencySetting() const {
+  return FluencyTimeText(fluencyTenths_);
+}
+
+void TFormPrincipal::TakeFluencySetting(const QByteArray &value) {
+  fluencyTenths_ = ParseFluencyTime(value).value_or(DefaultFluencyTenths);
+}
+
 void TFormPrincipal::MenuTriarLesTaulesClick() {
   // Opened without a loop of its own, like any window: the drill's waits and
   // the tests carry on meanwhile; the main window takes no input until it
@@ -1083,9 +1115,12 @@ void TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick() {
 void TFormPrincipal::MenuVeureElProgresClick() {
   // One window at a time; asked again, it comes to the front.
   if (!ProgressWindow_) {
-    ProgressWindow_ = new ProgressWindow(
-        ActivityLogFolder(), CurrentLanguage() ? *CurrentLanguage() : Language::Catalan, this);
+    ProgressWindow_ = new ProgressWindow(ActivityLogFolder(),
+                                         CurrentLanguage() ? *CurrentLanguage() : Language::Catalan,
+                                         this, progressSize_);
     ProgressWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ProgressWindow_, &ProgressWindow::Closing, this,
+            [this](QSize size) { progressSize_ = size; });
   }
   ProgressWindow_->show();
   ProgressWindow_->raise();

@@ -22,6 +22,7 @@
 #include "ActivityLogFile.h"
 #include "Controls.h"
 #include "Exercises.h"
+#include "Fluency.h"
 #include "Language.h"
 #include "MainWindowLayout.h"
 #include "Questions.h"
@@ -182,6 +183,14 @@ public:
   // name chosen in the menu, empty while the account's name stands in.
   QByteArray ChildNameSetting() const;
   void TakeChildNameSetting(const QByteArray &value);
+  // The progress window's size as last closed (key MIDAPROGRES, "1100x760");
+  // empty while it has never been closed.
+  QByteArray ProgressSizeSetting() const;
+  void TakeProgressSizeSetting(const QByteArray &value);
+  // The fluency time (key FLUIDESA, seconds with one decimal at most).
+  QByteArray FluencySetting() const;
+  void TakeFluencySetting(const QByteArray &value);
+  int FluencyTenths() const { return fluencyTenths_; }
   // Uses the tables from now on; an exercise whose questions they change
   // starts again, so its header in the log says which tables it asks.
   void ChooseTables(const TableChoice &choice);
@@ -322,6 +331,8 @@ private:
   bool pastMissesRecalled_ = false;
   bool speakerConnected_ = false;
   QPointer<ProgressWindow> ProgressWindow_;
+  QSize progressSize_;
+  int fluencyTenths_ = DefaultFluencyTenths;
   // The value of each settings key as the settings file left it at creation.
   std::vector<QByteArray> valuesAtStart_;
 };

@@ -153,9 +153,8 @@ void ProgressWindow::PlaceOnFirstShow() {
   const QRect workArea = PlacementWorkArea(owner ? owner : this);
   if (workArea.isEmpty())
     return;
-  // The frame of the window that opened it stands in for this one's: asking
-  // the window manager would hold the opening up to half a second.
-  const QMargins frame = owner ? CurrentFrame(owner) : QMargins();
+  // Not mapped yet: the window manager is asked for the frame it will draw.
+  const QMargins frame = FrameBeforeMapping(this);
   const qreal scale = PlacementScale(this);
   const QRect ownerOuter =
       owner ? PlacedClientRect(owner).marginsAdded(CurrentFrame(owner)) : QRect();
@@ -326,7 +325,6 @@ void ProgressWindow::MakeControls() {
   modesView_->verticalHeader()->hide();
   modesView_->setWordWrap(false);
   modesView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  modesView_->horizontalHeader()->setStretchLastSection(true);
   signedLayout->addWidget(modesView_);
   middle->addWidget(signedBox, 1);
   layout->addLayout(middle, 3);
@@ -482,9 +480,12 @@ void ProgressWindow::ShowSummary() {
   modes_->SetSummary(summary, name);
   // Every column as wide as its widest text in this language, the table as
   // wide as its columns: a median is never cut to its whole seconds.
-  modesView_->resizeColumnsToContents();
-  modesView_->setMinimumWidth(modesView_->horizontalHeader()->length() +
-                              2 * modesView_->frameWidth() +
+  modesView_->ensurePolished();
+  int columns = 0;
+  for (int column = 0; column < modes_->columnCount(); ++column)
+    columns += std::max(modesView_->horizontalHeader()->sectionSizeHint(column),
+                        static_cast<QAbstractItemView *>(modesView_)->sizeHintForColumn(column));
+  modesView_->setMinimumWidth(columns + 2 * modesView_->frameWidth() +
                               modesView_->verticalScrollBar()->sizeHint().width());
   ShowCounts();
   ShowChart();
