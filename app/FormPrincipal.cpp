@@ -1117,7 +1117,7 @@ void TFormPrincipal::MenuVeureElProgresClick() {
   if (!ProgressWindow_) {
     ProgressWindow_ = new ProgressWindow(ActivityLogFolder(),
                                          CurrentLanguage() ? *CurrentLanguage() : Language::Catalan,
-                                         this, progressSize_);
+                                         this, progressSize_, fluencyTenths_);
     ProgressWindow_->setAttribute(Qt::WA_DeleteOnClose);
     connect(ProgressWindow_, &ProgressWindow::Closing, this,
             [this](QSize size) { progressSize_ = size; });

@@ -102,7 +102,9 @@ enum class TextKey {
   ProgressStandingNeverAsked,
   ProgressStandingMostlyMissed,
   ProgressStandingSometimes,
-  ProgressStandingMostlyRight,
+  ProgressStandingRightButSlow,
+  ProgressStandingFluent,
+  ProgressCellFluent, // %1 right within %2 seconds
   ProgressLegendName,
   ProgressSignedTitle,
   ProgressColumnExercise,

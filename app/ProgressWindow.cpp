@@ -112,11 +112,11 @@ QLocale LocaleOf(Language language) {
 } // namespace
 
 ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget *parent,
-                               QSize size)
+                               QSize size, int fluencyTenths)
     : QWidget(parent, Qt::Window), language_(language), folder_(folder),
       wanted_(size.isValid() && !size.isEmpty() ? size : DefaultSize),
-      reader_(std::make_unique<ProgressReader>()), maker_(std::make_unique<SummaryMaker>()),
-      shown_(everything_) {
+      fluencyTenths_(fluencyTenths), reader_(std::make_unique<ProgressReader>()),
+      maker_(std::make_unique<SummaryMaker>()), shown_(everything_) {
   static const bool factoryInstalled = [] {
     QAccessible::installFactory(&AccessibleProgressWindow);
     return true;
@@ -130,6 +130,7 @@ ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget
   auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+  reader_->fluencyTenths = fluencyTenths_;
   connect(reader_.get(), &ProgressReader::Progress, this, &ProgressWindow::OnProgress);
   connect(reader_.get(), &ProgressReader::Finished, this, &ProgressWindow::OnFinished);
   connect(maker_.get(), &SummaryMaker::Made, this, &ProgressWindow::OnMade);
@@ -259,6 +260,7 @@ void ProgressWindow::MakeControls() {
     auto *pageLayout = new QVBoxLayout(page);
     auto *caption = new QLabel(text(tab.layout), page);
     grids_[i] = new ProgressModel(tab.mode, language_, this);
+    grids_[i]->SetFluencyTenths(fluencyTenths_);
     auto *view = new QTableView(page);
     gridViews_[i] = view;
     view->setObjectName(QStringLiteral("grid%1").arg(QLatin1String(ExerciseOf(tab.mode).name)));
@@ -294,16 +296,10 @@ void ProgressWindow::MakeControls() {
   legend->setAccessibleName(text(TextKey::ProgressLegendName));
   auto *legendLayout = new QHBoxLayout(legend);
   legendLayout->setContentsMargins(0, 0, 0, 0);
-  constexpr std::array<std::pair<Standing, TextKey>, 4> standings{{
-      {Standing::MostlyRight, TextKey::ProgressStandingMostlyRight},
-      {Standing::Sometimes, TextKey::ProgressStandingSometimes},
-      {Standing::MostlyMissed, TextKey::ProgressStandingMostlyMissed},
-      {Standing::NeverAsked, TextKey::ProgressStandingNeverAsked},
-  }};
-  for (const auto &[standing, words] : standings) {
+  for (const Standing standing : LegendStandings) {
     auto *swatch = new QLabel(legend);
     swatch->setPixmap(Swatch(standing, QSize(CellWidth / 2, CellHeight - 6), devicePixelRatioF()));
-    auto *label = new QLabel(text(words), legend);
+    auto *label = new QLabel(text(StandingText(standing)), legend);
     legendLayout->addWidget(swatch);
     legendLayout->addWidget(label);
     legendLayout->addSpacing(12);
@@ -448,6 +444,7 @@ void ProgressWindow::Refilter() {
   if (!records_)
     return;
   SummaryFilter filter;
+  filter.fluencyTenths = fluencyTenths_;
   filter.child = child_->currentData().toString();
   if (from_->date() != everything_.byChild->FirstDay())
     filter.from = from_->date();

@@ -36,9 +36,10 @@ public:
   static constexpr QSize DefaultSize{1100, 760};
 
   // Starts reading the folder at once. Opens at size (DefaultSize when
-  // empty), cut to the work area.
+  // empty), cut to the work area; counts right answers within fluencyTenths
+  // as fluent.
   ProgressWindow(const QString &folder, Language language, QWidget *parent = nullptr,
-                 QSize size = {});
+                 QSize size = {}, int fluencyTenths = DefaultFluencyTenths);
   ~ProgressWindow() override;
 
   // Reads another folder instead of the one shown.
@@ -83,6 +84,7 @@ private:
   Language language_;
   QString folder_;
   QSize wanted_;
+  int fluencyTenths_;
   bool placed_ = false;
   std::unique_ptr<ProgressReader> reader_;
   std::unique_ptr<SummaryMaker> maker_;

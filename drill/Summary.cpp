@@ -295,7 +295,7 @@ Standing StandingOf(const Tally &tally) {
   if (tally.asked == 0)
     return Standing::NeverAsked;
   if (tally.right * 4 >= tally.asked * 3)
-    return Standing::MostlyRight;
+    return tally.fluent * 4 >= tally.asked * 3 ? Standing::Fluent : Standing::RightButSlow;
   if (tally.right * 2 < tally.asked)
     return Standing::MostlyMissed;
   return Standing::Sometimes;
@@ -376,8 +376,9 @@ double Median(std::vector<std::int32_t> &tenths) {
   return median / 10;
 }
 
-void Count(Tally &tally, Verdict verdict) {
+void Count(Tally &tally, Verdict verdict, bool fluent) {
   ++tally.asked;
+  tally.fluent += fluent;
   ++(verdict == Verdict::Right   ? tally.right
      : verdict == Verdict::Wrong ? tally.wrong
                                  : tally.gaveUp);
@@ -552,8 +553,9 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
       const std::size_t factBegin = end;
       for (; end < keys.size() && keys[end] >> groupShift == group; ++end) {
         const auto verdict = Verdict(keys[end] & 3);
-        Count(tally, verdict);
-        Count(entries.tally, verdict);
+        const bool fluent = IsFluent(verdict, tenthsOf(keys[end]), filter.fluencyTenths);
+        Count(tally, verdict, fluent);
+        Count(entries.tally, verdict, fluent);
         tenths.push_back(tenthsOf(keys[end]));
       }
       const std::size_t size = end - factBegin;
@@ -695,7 +697,8 @@ char *WriteNumber(char *at, long long number) {
 } // namespace
 
 QByteArray Summary::ExportCsv() const {
-  const std::string_view header = "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n";
+  const std::string_view header =
+      "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n";
   std::string child;
   const QString *childOf = nullptr;
   // Each fact's field is written once, however many children it has.
@@ -721,8 +724,8 @@ QByteArray Summary::ExportCsv() const {
     if (fact.empty())
       AppendField(fact, entry.fact);
     const std::string_view mode = ExerciseOf(entry.mode).name;
-    // Five numbers of at most 24 characters, separators and the line end.
-    char *at = room(qsizetype(child.size() + mode.size() + fact.size() + 5 * 24 + 16));
+    // Six numbers of at most 24 characters, separators and the line end.
+    char *at = room(qsizetype(child.size() + mode.size() + fact.size() + 6 * 24 + 16));
     at = std::copy(child.begin(), child.end(), at);
     *at++ = ',';
     at = std::copy(mode.begin(), mode.end(), at);
@@ -741,6 +744,8 @@ QByteArray Summary::ExportCsv() const {
     *at++ = char('0' + (twentieths % 20) / 2);
     if (twentieths % 2 != 0)
       *at++ = '5';
+    *at++ = ',';
+    at = WriteNumber(at, t.fluent);
     *at++ = '\r';
     *at++ = '\n';
     used = at - text.data();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Exercises.h"
+#include "Fluency.h"
 #include "Record.h"
 
 // Every row read from a set of records, kept small (a class's year of
@@ -118,6 +119,8 @@ struct SummaryFilter {
   QString child; // empty: every child
   QDate from;    // the days written in the rows, both ends included;
   QDate to;      // a null date leaves that end open
+  // Right answers within this many tenths of a second are fluent.
+  int fluencyTenths = DefaultFluencyTenths;
 };
 
 struct Tally {
@@ -126,13 +129,15 @@ struct Tally {
   int wrong = 0;
   int gaveUp = 0;
   double medianSeconds = 0; // of every outcome; 0 when nothing was asked
+  int fluent = 0;           // right within the fluency time
 
   bool operator==(const Tally &) const = default;
 };
 
 // How a fact stands, for a colour: right at least three times in four is
-// mostly right, less than half the time mostly missed, in between sometimes.
-enum class Standing { NeverAsked, MostlyMissed, Sometimes, MostlyRight };
+// fluent when fluent as often, else right but slow; right less than half
+// the time is mostly missed, in between sometimes.
+enum class Standing { NeverAsked, MostlyMissed, Sometimes, RightButSlow, Fluent };
 Standing StandingOf(const Tally &tally);
 
 struct FactTally {
@@ -196,9 +201,9 @@ public:
   std::vector<PeriodTally> PerWeek(const QString &child = {}) const;
 
   // The summary for a spreadsheet: the header
-  // child,mode,fact,asked,right,wrong,gave_up,median_seconds and one row per
-  // entry of Facts(), in UTF-8, lines ended by CR LF; the median with one
-  // decimal, or two when it falls halfway between two tenths.
+  // child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent and one
+  // row per entry of Facts(), in UTF-8, lines ended by CR LF; the median with
+  // one decimal, or two when it falls halfway between two tenths.
   QByteArray ExportCsv() const;
 
 private:

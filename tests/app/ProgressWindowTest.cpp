@@ -257,7 +257,8 @@ void TestProgressWindow::exportIsTheSummaryShown() {
   QCOMPARE(ReadRecordFolder(classFolder, records), FolderRead::Done);
   const QByteArray exported = file.readAll();
   QCOMPARE(exported, Summary(records).ExportCsv());
-  QVERIFY(exported.startsWith("child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n"));
+  QVERIFY(
+      exported.startsWith("child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n"));
   QVERIFY(exported.contains("\r\nAnna,TM1X,7 x 8,4,3,1,0,2"));
   QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("message"))->text(),
            QStringLiteral("S'ha desat ") + QDir::toNativeSeparators(path));
@@ -302,7 +303,7 @@ void TestProgressWindow::missingFolder() {
   auto *grid = shown->findChild<QTableView *>(QStringLiteral("gridTM1X"));
   QCOMPARE(spoken(grid, 7, 8), QStringLiteral("7 x 8: ninguna respuesta"));
   QVERIFY(shown->Shown().ExportCsv() ==
-          "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n");
+          "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n");
 }
 
 void TestProgressWindow::cancelKeepsWhatWasRead() {

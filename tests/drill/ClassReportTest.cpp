@@ -39,7 +39,7 @@ Outcome Report(const QString &folder) {
   return outcome;
 }
 
-const char *const Header = "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n";
+const char *const Header = "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n";
 
 class ClassReport : public testing::Test {
 protected:
@@ -64,8 +64,8 @@ TEST_F(ClassReport, WritesTheSummaryOfEveryRecordBelowTheFolder) {
                             "not a row\r\n");
   const Outcome outcome = Report(dir_.path());
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out, std::string(Header) + "Anna,TM1X,7 x 8,2,1,1,0,3.0\r\n" +
-                             "Biel,ME1X,(-4) x 3,1,0,0,1,9.0\r\n");
+  EXPECT_EQ(outcome.out, std::string(Header) + "Anna,TM1X,7 x 8,2,1,1,0,3.0,1\r\n" +
+                             "Biel,ME1X,(-4) x 3,1,0,0,1,9.0,0\r\n");
   EXPECT_EQ(outcome.err, "taulescorvil: 1 line skipped (not a row of a record)\n");
 
   // The same as the summary the window exports.
