@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <optional>
 
 #include "Record.h"
@@ -22,6 +23,11 @@ inline constexpr int MostFluencyTenths = 600;
 std::optional<int> ParseFluencyTime(const QByteArray &text);
 // The form the program writes: "3", "2.5".
 QByteArray FluencyTimeText(int tenths);
+
+// Milliseconds a question was on show in tenths, as the record writes them.
+inline int ShownTenths(qint64 ms) {
+  return ms <= 0 ? 0 : static_cast<int>(std::min<qint64>((ms + 50) / 100, 99999999));
+}
 
 // Right, within the time (the time itself included: seconds are written
 // with one decimal, so 3.0 is within 3 seconds).
