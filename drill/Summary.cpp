@@ -504,9 +504,25 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
     const auto offset = std::size_t(day - first);
     return dense ? denseDays[child * span + offset] : sparseDays[child << 32 | offset];
   };
+  // Weeks by their distance from the first row's Monday; in a map only when
+  // a date written wrong puts centuries between the rows.
+  const std::int32_t firstMonday = first - (QDate::fromJulianDay(first).dayOfWeek() - 1);
+  const bool denseWeeks = (last - firstMonday) / 7 < 4096;
+  std::array<std::vector<ModeWeek>, Exercises.size()> weeks;
+  std::array<std::map<std::int32_t, ModeWeek>, Exercises.size()> sparseWeeks;
   for (const ClassRecords::Row_ &row : records.rows_) {
     if (!inFilter(row))
       continue;
+    if (row.mode < weeks.size()) {
+      const auto week = (row.day - firstMonday) / 7;
+      std::vector<ModeWeek> &modeWeeks = weeks[row.mode];
+      if (denseWeeks && modeWeeks.size() <= std::size_t(week))
+        modeWeeks.resize(std::size_t(week) + 1);
+      ModeWeek &tally = denseWeeks ? modeWeeks[std::size_t(week)] : sparseWeeks[row.mode][week];
+      ++tally.asked;
+      tally.right += row.verdict == Verdict::Right;
+      tally.fluent += IsFluent(row.verdict, row.tenths, filter.fluencyTenths);
+    }
     const std::uint64_t rank = childRank[std::size_t(row.child)];
     const std::uint64_t group =
         (rank << ModeBits | row.mode) << factBits | factRank[std::size_t(row.fact)];
@@ -574,6 +590,18 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
     begin = end;
   }
   factCount_ = std::int32_t(factCount);
+  const auto addWeek = [&](std::size_t mode, qint64 week, const ModeWeek &tally) {
+    if (tally.asked == 0)
+      return;
+    modeWeeks_[mode].push_back(tally);
+    modeWeeks_[mode].back().monday = QDate::fromJulianDay(firstMonday + week * 7);
+  };
+  for (std::size_t mode = 0; mode < weeks.size(); ++mode) {
+    for (std::size_t week = 0; week < weeks[mode].size(); ++week)
+      addWeek(mode, qint64(week), weeks[mode][week]);
+    for (const auto &[week, tally] : sparseWeeks[mode])
+      addWeek(mode, week, tally);
+  }
 
   // Days, per child in the order of children_, then the whole filter's.
   days_.resize(children_.size() + 1);
@@ -654,6 +682,13 @@ std::vector<PeriodTally> Summary::PerDay(const QString &child) const {
     return days_.back();
   const auto found = childAt_.find(child);
   return found == childAt_.end() ? std::vector<PeriodTally>{} : days_[std::size_t(found.value())];
+}
+
+std::vector<ModeWeek> Summary::WeeksOf(ExerciseMode mode) const {
+  for (std::size_t i = 0; i < Exercises.size(); ++i)
+    if (Exercises[i].mode == mode)
+      return modeWeeks_[i];
+  return {};
 }
 
 std::vector<PeriodTally> Summary::PerWeek(const QString &child) const {

@@ -155,6 +155,16 @@ struct PeriodTally {
   bool operator==(const PeriodTally &) const = default;
 };
 
+// A week of one exercise, every child of the filter together.
+struct ModeWeek {
+  QDate monday;
+  int asked = 0;
+  int right = 0;
+  int fluent = 0;
+
+  bool operator==(const ModeWeek &) const = default;
+};
+
 // The four tables as 10 x 10 grids. Row and column of a fact's cell:
 //   TS1X  a + b          row a, column b
 //   TR1X  (a + b) - b    row a (the result), column b
@@ -199,6 +209,8 @@ public:
   // periods with answers.
   std::vector<PeriodTally> PerDay(const QString &child = {}) const;
   std::vector<PeriodTally> PerWeek(const QString &child = {}) const;
+  // An exercise's answers per week, oldest first, only weeks with answers.
+  std::vector<ModeWeek> WeeksOf(ExerciseMode mode) const;
 
   // The summary for a spreadsheet: the header
   // child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent and one
@@ -224,4 +236,5 @@ private:
   std::vector<std::vector<PeriodTally>> days_; // per child, then every child
   QDate firstDay_, lastDay_;
   qint64 recordCount_ = 0;
+  std::array<std::vector<ModeWeek>, Exercises.size()> modeWeeks_;
 };
