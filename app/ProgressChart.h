@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <vector>
 
 #include "Language.h"
@@ -43,6 +45,13 @@ private:
   bool weeks_ = false;
   int current_ = -1;
 };
+
+// Draws the chart of the periods in area with the painter's font, for the
+// window and for a printed page: bars and labels in ink, axis rules in rule,
+// the period current (if any) framed.
+void PaintProgressChart(QPainter &painter, const QRect &area,
+                        const std::vector<PeriodTally> &periods, Language language,
+                        const QColor &ink, const QColor &rule, int current = -1);
 
 // The top of a count axis: a round number at least as large as most, so that
 // the axis marks fall on round numbers (1, 2, 5 times a power of ten, times 4).
