@@ -74,8 +74,6 @@ TextKey StandingText(Standing standing) {
   return TextKey::ProgressStandingNeverAsked;
 }
 
-namespace {
-
 TextKey ExerciseCaption(ExerciseMode mode) {
   switch (mode) {
   case ExerciseMode::TS1X:
@@ -101,8 +99,6 @@ TextKey ExerciseCaption(ExerciseMode mode) {
   }
   return TextKey::RadioButtonTS1X;
 }
-
-} // namespace
 
 ProgressModel::ProgressModel(ExerciseMode table, Language language, QObject *parent)
     : QAbstractTableModel(parent), table_(table), language_(language) {

@@ -32,6 +32,8 @@ void PaintStanding(QPainter &painter, const QRect &rect, Standing standing);
 QString LocaleNumber(Language language, double value, int decimals);
 // The words for a standing, as the legend and a screen reader say them.
 TextKey StandingText(Standing standing);
+// The exercise's name as its choice in the main window says it.
+TextKey ExerciseCaption(ExerciseMode mode);
 // The standings in the order a legend lists them, best first.
 inline constexpr std::array<Standing, 5> LegendStandings{
     Standing::Fluent, Standing::RightButSlow, Standing::Sometimes, Standing::MostlyMissed,
