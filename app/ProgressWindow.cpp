@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgressWindow.h"
 
+#include "ClassOverviewModel.h"
 #include "Languages.h"
 #include "Look.h"
 #include "ProgressChart.h"
 #include "ProgressModel.h"
+#include "ProgressPrint.h"
 #include "WindowFit.h"
 #include "WindowFrame.h"
 
@@ -20,6 +22,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
@@ -214,12 +218,15 @@ void ProgressWindow::MakeControls() {
   otherFolder_->setObjectName(QStringLiteral("otherFolder"));
   export_ = new QPushButton(text(TextKey::ProgressExportCsv), this);
   export_->setObjectName(QStringLiteral("export"));
+  print_ = new QPushButton(text(TextKey::ProgressPrint), this);
+  print_->setObjectName(QStringLiteral("print"));
   for (QWidget *widget :
        std::initializer_list<QWidget *>{childLabel, child_, fromLabel, from_, toLabel, to_})
     filters->addWidget(widget);
   filters->addStretch(1);
   filters->addWidget(otherFolder_);
   filters->addWidget(export_);
+  filters->addWidget(print_);
   layout->addLayout(filters);
 
   // Where the records come from, how the read goes, what it left out.
@@ -288,6 +295,46 @@ void ProgressWindow::MakeControls() {
     tabs_->addTab(page, text(tab.tab));
     tabs_->setTabToolTip(static_cast<int>(i), Text(language_, tab.name));
   }
+  // The class at a glance: who needs help, and how the tables went from the
+  // first week to the last.
+  auto *classPage = new QWidget(tabs_);
+  auto *classLayout = new QVBoxLayout(classPage);
+  auto *classCaption = new QLabel(text(TextKey::ProgressClassCaption), classPage);
+  classCaption->setWordWrap(true);
+  class_ = new ClassOverviewModel(language_, this);
+  classView_ = new QTableView(classPage);
+  classView_->setObjectName(QStringLiteral("classView"));
+  classView_->setAccessibleName(text(TextKey::ProgressClassName));
+  classView_->setAccessibleDescription(classCaption->text());
+  classView_->setModel(class_);
+  classView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  classView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  classView_->setSelectionMode(QAbstractItemView::SingleSelection);
+  classView_->setTabKeyNavigation(false);
+  classView_->verticalHeader()->hide();
+  classView_->setWordWrap(false);
+  classView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  classCaption->setBuddy(classView_);
+  auto *trendBox = new QGroupBox(text(TextKey::ProgressTrendTitle), classPage);
+  auto *trendLayout = new QVBoxLayout(trendBox);
+  trend_ = new TrendModel(language_, this);
+  trendView_ = new QTableView(trendBox);
+  trendView_->setObjectName(QStringLiteral("trend"));
+  trendView_->setAccessibleName(text(TextKey::ProgressTrendTitle));
+  trendView_->setModel(trend_);
+  trendView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  trendView_->setTabKeyNavigation(false);
+  trendView_->verticalHeader()->hide();
+  trendView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  trendView_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  trendLayout->addWidget(trendView_);
+  classLayout->addWidget(classCaption);
+  classLayout->addWidget(classView_, 1);
+  classLayout->addWidget(trendBox);
+  tabs_->addTab(classPage, text(TextKey::ProgressTabClass));
+  // Enter or a click on a child: that child's grids.
+  connect(classView_, &QAbstractItemView::activated, this, &ProgressWindow::OpenChild);
+  connect(classView_, &QAbstractItemView::clicked, this, &ProgressWindow::OpenChild);
   gridSide->addWidget(tabs_, 1);
 
   // The legend: the same colour and pattern as the cells, with their words.
@@ -345,6 +392,7 @@ void ProgressWindow::MakeControls() {
   connect(period_, &QComboBox::currentIndexChanged, this, &ProgressWindow::ShowChart);
   connect(otherFolder_, &QPushButton::clicked, this, &ProgressWindow::ChooseFolder);
   connect(export_, &QPushButton::clicked, this, &ProgressWindow::ChooseExportFile);
+  connect(print_, &QPushButton::clicked, this, &ProgressWindow::ChoosePrinter);
   connect(cancel_, &QPushButton::clicked, this, [this] {
     reader_->Cancel();
     cancel_->setEnabled(false);
@@ -370,8 +418,9 @@ void ProgressWindow::SetReading(bool reading) {
 }
 
 void ProgressWindow::EnableExport() {
-  // What is exported is always what is shown.
+  // What is exported and printed is always what is shown.
   export_->setEnabled(!reader_->Reading() && !maker_->Busy());
+  print_->setEnabled(export_->isEnabled());
 }
 
 void ProgressWindow::OnProgress(const ReadProgress &progress) {
@@ -484,6 +533,8 @@ void ProgressWindow::ShowSummary() {
                         static_cast<QAbstractItemView *>(modesView_)->sizeHintForColumn(column));
   modesView_->setMinimumWidth(columns + 2 * modesView_->frameWidth() +
                               modesView_->verticalScrollBar()->sizeHint().width());
+  class_->SetOverview(ClassOverviewOf(*shown_.byChild));
+  trend_->SetTrends(TableTrends(*shown_.byChild));
   ShowCounts();
   ShowChart();
   emit SummaryShown();
@@ -528,6 +579,48 @@ void ProgressWindow::ChooseExportFile() {
   dialog->setDefaultSuffix(QStringLiteral("csv"));
   dialog->selectFile(Text(language_, TextKey::ProgressExportFileName));
   connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::ExportTo);
+  dialog->open();
+}
+
+void ProgressWindow::OpenChild(const QModelIndex &index) {
+  const QString child = index.data(ClassOverviewModel::ChildRole).toString();
+  const int at = child_->findData(child);
+  if (at < 0)
+    return;
+  // The table whose facts the child misses most.
+  const ChildOverview &overview = class_->Overview()[std::size_t(index.row())];
+  std::size_t table = 2;
+  for (std::size_t t = 0; t < overview.tables.size(); ++t)
+    if (overview.tables[t].missed > overview.tables[table].missed)
+      table = t;
+  child_->setCurrentIndex(at);
+  tabs_->setCurrentIndex(static_cast<int>(table));
+  gridViews_[table]->setFocus();
+}
+
+bool ProgressWindow::PrintTo(QPagedPaintDevice &device) const {
+  PrintedProgress what;
+  what.language = language_;
+  what.folder = folder_;
+  what.summary = shown_.byChild;
+  what.fluencyTenths = fluencyTenths_;
+  return PaintProgressPages(device, what);
+}
+
+void ProgressWindow::ChoosePrinter() {
+  auto *printer = new QPrinter(QPrinter::HighResolution);
+  auto *dialog = new QPrintDialog(printer, this);
+  dialog->setObjectName(QStringLiteral("printDialog"));
+  dialog->setWindowTitle(Text(language_, TextKey::ProgressPrintTitle));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::destroyed, this, [printer] { delete printer; });
+  connect(dialog, &QDialog::accepted, this, [this, printer] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = PrintTo(*printer);
+    QApplication::restoreOverrideCursor();
+    if (!printed)
+      messageLabel_->setText(Text(language_, TextKey::ProgressPrintFailed));
+  });
   dialog->open();
 }
 

@@ -17,10 +17,14 @@
 #include "ProgressReader.h"
 #include "Summary.h"
 
+class ClassOverviewModel;
 class ModeSummaryModel;
+class TrendModel;
 class ProgressChart;
 class ProgressModel;
 class QComboBox;
+class QModelIndex;
+class QPagedPaintDevice;
 class QDateEdit;
 class QFileDialog;
 class QLabel;
@@ -47,6 +51,9 @@ public:
   // Writes the summary shown (its filter applied) to the file; false, and
   // the failure shown, when it cannot be written whole.
   bool ExportTo(const QString &path);
+  // Paints the pages to print of the summary shown on the device: the class
+  // at a glance, then a page per child.
+  bool PrintTo(QPagedPaintDevice &device) const;
 
   QString Folder() const { return folder_; }
   // The summary shown, each child apart: what is exported.
@@ -76,6 +83,8 @@ private:
   void ShowChart();
   void ChooseFolder();
   void ChooseExportFile();
+  void ChoosePrinter();
+  void OpenChild(const QModelIndex &index);
   void SetReading(bool reading);
   void EnableExport();
   void PlaceOnFirstShow();
@@ -97,6 +106,11 @@ private:
   QDateEdit *to_ = nullptr;
   QPushButton *otherFolder_ = nullptr;
   QPushButton *export_ = nullptr;
+  QPushButton *print_ = nullptr;
+  ClassOverviewModel *class_ = nullptr;
+  QTableView *classView_ = nullptr;
+  TrendModel *trend_ = nullptr;
+  QTableView *trendView_ = nullptr;
   QLabel *folderLabel_ = nullptr;
   QLabel *countsLabel_ = nullptr;
   QLabel *skippedLabel_ = nullptr;

@@ -14,10 +14,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSemaphore>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -40,6 +42,7 @@ private slots:
   void cancelKeepsWhatWasRead();
   void fitsTheScreenAndClosesWithEscape();
   void chartByKeyboard();
+  void classViewOpensAChild();
   void mediansAndColumnsInEveryLanguage_data();
   void mediansAndColumnsInEveryLanguage();
 
@@ -436,4 +439,45 @@ void TestProgressWindow::mediansAndColumnsInEveryLanguage() {
     QVERIFY2(modes->columnWidth(column) >= widest, qPrintable(QString::number(column)));
   }
   QVERIFY(modes->viewport()->width() >= modes->horizontalHeader()->length());
+}
+
+void TestProgressWindow::classViewOpensAChild() {
+  ProgressWindow *shown = open(classFolder);
+  QVERIFY(shown);
+  auto *classView = shown->findChild<QTableView *>(QStringLiteral("classView"));
+  QVERIFY(classView);
+  // Biel gave up his only fact: he comes first.
+  QCOMPARE(classView->model()->rowCount(), 2);
+  QCOMPARE(classView->model()->index(0, 0).data().toString(), QStringLiteral("Biel"));
+  QCOMPARE(classView->model()->index(0, 3).data().toString(), QStringLiteral("0 / 0 / 1"));
+  QCOMPARE(classView->model()->index(0, 3).data(Qt::AccessibleTextRole).toString(),
+           QStringLiteral("Multiplicar: 0 ràpids, 0 lents, 1 quasi sempre malament"));
+  QCOMPARE(classView->model()->index(0, 5).data().toString(), QStringLiteral("7 x 8"));
+  QCOMPARE(classView->model()->index(1, 6).data().toString(), QStringLiteral("09/03/2026"));
+  auto *trend = shown->findChild<QTableView *>(QStringLiteral("trend"));
+  QCOMPARE(trend->model()->index(2, 1).data().toString(), QStringLiteral("02/03/2026"));
+  QCOMPARE(trend->model()->index(2, 2).data().toString(), QStringLiteral("50%"));
+
+  auto *tabs = shown->findChild<QTabWidget *>(QStringLiteral("tables"));
+  tabs->setCurrentIndex(tabs->count() - 1);
+  QSignalSpy summaryShown(shown, &ProgressWindow::SummaryShown);
+  classView->setFocus();
+  classView->setCurrentIndex(classView->model()->index(0, 0));
+  QTest::keyClick(classView, Qt::Key_Return);
+  QCOMPARE(shown->findChild<QComboBox *>(QStringLiteral("child"))->currentText(),
+           QStringLiteral("Biel"));
+  QCOMPARE(tabs->currentIndex(), 2);
+  QVERIFY(summaryShown.wait(10000));
+  QCOMPARE(spoken(shown->findChild<QTableView *>(QStringLiteral("gridTM1X")), 7, 8),
+           QStringLiteral("7 x 8: 0 de 1 bé"));
+
+  // The pages to print of what is shown.
+  const QString path = dir->filePath(QStringLiteral("progres.pdf"));
+  {
+    QPdfWriter pdf(path);
+    QVERIFY(shown->PrintTo(pdf));
+  }
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.read(5) == "%PDF-");
 }
