@@ -110,7 +110,7 @@ def steps():
         raise StepFailed("--report ended with %d: %r" % (report.returncode, report.stderr))
     if report.stdout != export:
         raise StepFailed("the export %r is not the report %r" % (export, report.stdout))
-    if b"\r\nAnna,TM1X,7 x 8,5,3,1,1,2.5\r\n" not in export:
+    if b"\r\nAnna,TM1X,7 x 8,5,3,1,1,2.5,3\r\n" not in export:
         raise StepFailed("the export lacks Anna's 7 x 8: %r" % export)
     print("step 4 ok: %d lines alike" % export.count(b"\r\n"))
 
