@@ -82,8 +82,22 @@ QString TrendCell(Language language, const TableTrend &trend, int column) {
   }
 }
 
+TextColumnsModel::TextColumnsModel(Language language, int columns, Header header, QObject *parent)
+    : QAbstractTableModel(parent), language_(language), columns_(columns), header_(header) {}
+
+int TextColumnsModel::columnCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : columns_;
+}
+
+QVariant TextColumnsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+      section >= columns_)
+    return {};
+  return header_(language_, section);
+}
+
 ClassOverviewModel::ClassOverviewModel(Language language, QObject *parent)
-    : QAbstractTableModel(parent), language_(language) {}
+    : TextColumnsModel(language, Columns, &ClassHeader, parent) {}
 
 void ClassOverviewModel::SetOverview(std::vector<ChildOverview> overview) {
   beginResetModel();
@@ -93,10 +107,6 @@ void ClassOverviewModel::SetOverview(std::vector<ChildOverview> overview) {
 
 int ClassOverviewModel::rowCount(const QModelIndex &parent) const {
   return parent.isValid() ? 0 : static_cast<int>(overview_.size());
-}
-
-int ClassOverviewModel::columnCount(const QModelIndex &parent) const {
-  return parent.isValid() ? 0 : Columns;
 }
 
 QVariant ClassOverviewModel::data(const QModelIndex &index, int role) const {
@@ -133,14 +143,8 @@ QVariant ClassOverviewModel::data(const QModelIndex &index, int role) const {
   }
 }
 
-QVariant ClassOverviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= Columns)
-    return {};
-  return ClassHeader(language_, section);
-}
-
 TrendModel::TrendModel(Language language, QObject *parent)
-    : QAbstractTableModel(parent), language_(language) {}
+    : TextColumnsModel(language, Columns, &TrendHeader, parent) {}
 
 void TrendModel::SetTrends(std::vector<TableTrend> trends) {
   beginResetModel();
@@ -152,10 +156,6 @@ int TrendModel::rowCount(const QModelIndex &parent) const {
   return parent.isValid() ? 0 : static_cast<int>(trends_.size());
 }
 
-int TrendModel::columnCount(const QModelIndex &parent) const {
-  return parent.isValid() ? 0 : Columns;
-}
-
 QVariant TrendModel::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= Columns)
     return {};
@@ -165,10 +165,4 @@ QVariant TrendModel::data(const QModelIndex &index, int role) const {
   if (role != Qt::DisplayRole)
     return {};
   return TrendCell(language_, trends_[std::size_t(index.row())], index.column());
-}
-
-QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= Columns)
-    return {};
-  return TrendHeader(language_, section);
 }

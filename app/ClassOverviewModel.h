@@ -12,7 +12,25 @@
 #include "ClassOverview.h"
 #include "Language.h"
 
-class ClassOverviewModel : public QAbstractTableModel {
+// Rows of texts under a header per column, in the interface language.
+class TextColumnsModel : public QAbstractTableModel {
+public:
+  using Header = QString (*)(Language language, int column);
+  TextColumnsModel(Language language, int columns, Header header, QObject *parent);
+
+  int columnCount(const QModelIndex &parent = {}) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+protected:
+  Language language_;
+
+private:
+  int columns_;
+  Header header_;
+};
+
+class ClassOverviewModel : public TextColumnsModel {
   Q_OBJECT
 public:
   enum Role { ChildRole = Qt::UserRole };
@@ -25,34 +43,24 @@ public:
   const std::vector<ChildOverview> &Overview() const { return overview_; }
 
   int rowCount(const QModelIndex &parent = {}) const override;
-  int columnCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
 
 private:
-  Language language_;
   std::vector<ChildOverview> overview_;
 };
 
-class TrendModel : public QAbstractTableModel {
+// Table; first week, its share right and fluent; the same for the last.
+class TrendModel : public TextColumnsModel {
   Q_OBJECT
 public:
-  // Table; first week, its share right and fluent; the same for the last.
   static constexpr int Columns = 7;
 
   explicit TrendModel(Language language, QObject *parent = nullptr);
-
   void SetTrends(std::vector<TableTrend> trends);
-
   int rowCount(const QModelIndex &parent = {}) const override;
-  int columnCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role = Qt::DisplayRole) const override;
 
 private:
-  Language language_;
   std::vector<TableTrend> trends_;
 };
 

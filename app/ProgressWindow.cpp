@@ -108,6 +108,22 @@ QAccessibleInterface *AccessibleProgressWindow(const QString &key, QObject *obje
   return nullptr;
 }
 
+// A table of texts to read, not edit, its rows without numbers, Tab leaving
+// it; every column as wide as its texts.
+QTableView *TextTable(QWidget *parent, const QString &name, const QString &accessibleName,
+                      QAbstractItemModel *model) {
+  auto *view = new QTableView(parent);
+  view->setObjectName(name);
+  view->setAccessibleName(accessibleName);
+  view->setModel(model);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setTabKeyNavigation(false);
+  view->verticalHeader()->hide();
+  view->setWordWrap(false);
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  return view;
+}
+
 QLocale LocaleOf(Language language) {
   return QLocale(language == Language::Spanish ? QLocale::Spanish : QLocale::Catalan,
                  QLocale::Spain);
@@ -302,30 +318,17 @@ void ProgressWindow::MakeControls() {
   auto *classCaption = new QLabel(text(TextKey::ProgressClassCaption), classPage);
   classCaption->setWordWrap(true);
   class_ = new ClassOverviewModel(language_, this);
-  classView_ = new QTableView(classPage);
-  classView_->setObjectName(QStringLiteral("classView"));
-  classView_->setAccessibleName(text(TextKey::ProgressClassName));
+  classView_ =
+      TextTable(classPage, QStringLiteral("classView"), text(TextKey::ProgressClassName), class_);
   classView_->setAccessibleDescription(classCaption->text());
-  classView_->setModel(class_);
-  classView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   classView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   classView_->setSelectionMode(QAbstractItemView::SingleSelection);
-  classView_->setTabKeyNavigation(false);
-  classView_->verticalHeader()->hide();
-  classView_->setWordWrap(false);
-  classView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   classCaption->setBuddy(classView_);
   auto *trendBox = new QGroupBox(text(TextKey::ProgressTrendTitle), classPage);
   auto *trendLayout = new QVBoxLayout(trendBox);
   trend_ = new TrendModel(language_, this);
-  trendView_ = new QTableView(trendBox);
-  trendView_->setObjectName(QStringLiteral("trend"));
-  trendView_->setAccessibleName(text(TextKey::ProgressTrendTitle));
-  trendView_->setModel(trend_);
-  trendView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  trendView_->setTabKeyNavigation(false);
-  trendView_->verticalHeader()->hide();
-  trendView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  trendView_ =
+      TextTable(trendBox, QStringLiteral("trend"), text(TextKey::ProgressTrendTitle), trend_);
   trendView_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   trendLayout->addWidget(trendView_);
   classLayout->addWidget(classCaption);
@@ -358,16 +361,9 @@ void ProgressWindow::MakeControls() {
   auto *signedBox = new QGroupBox(text(TextKey::ProgressSignedTitle), this);
   auto *signedLayout = new QVBoxLayout(signedBox);
   modes_ = new ModeSummaryModel(language_, this);
-  modesView_ = new QTableView(signedBox);
-  modesView_->setObjectName(QStringLiteral("signedModes"));
-  modesView_->setAccessibleName(text(TextKey::ProgressSignedTitle));
-  modesView_->setModel(modes_);
-  modesView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  modesView_ = TextTable(signedBox, QStringLiteral("signedModes"),
+                         text(TextKey::ProgressSignedTitle), modes_);
   modesView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  modesView_->setTabKeyNavigation(false);
-  modesView_->verticalHeader()->hide();
-  modesView_->setWordWrap(false);
-  modesView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   signedLayout->addWidget(modesView_);
   middle->addWidget(signedBox, 1);
   layout->addLayout(middle, 3);

@@ -34,20 +34,14 @@ Summary ClassSummary() {
                           {"Anna", "2026-03-09", M::TM1X, "7 x 8", V::Right, 2},
                           {"Anna", "2026-03-09", M::TM1X, "7 x 8", V::Right, 2},
                           {"Anna", "2026-03-10", M::TS1X, "2 + 3", V::Right, 1},
-                      }));
-  AddRecords(records, RecordFileText({
                           {"Biel", "2026-03-02", M::TM1X, "7 x 8", V::Wrong, 5},
                           {"Biel", "2026-03-02", M::TM1X, "6 x 7", V::GaveUp, 12},
                           {"Biel", "2026-03-03", M::TM1X, "6 x 7", V::Right, 9},
                           {"Biel", "2026-03-03", M::TM1X, "2 x 2", V::Right, 1},
                           {"Biel", "2026-03-03", M::TD1X, "56 / 8", V::Wrong, 7},
-                      }));
-  AddRecords(records, RecordFileText({
                           {"Carla", "2026-03-04", M::TM1X, "7 x 8", V::Right, 8},
                           {"Carla", "2026-03-04", M::TM1X, "6 x 7", V::Right, 2},
                           {"Carla", "2026-03-11", M::TM1X, "6 x 7", V::Wrong, 2},
-                      }));
-  AddRecords(records, RecordFileText({
                           {"Dani", "2026-03-05", M::SE1X, "(-2) + 3", V::Right, 2},
                       }));
   return Summary(records);

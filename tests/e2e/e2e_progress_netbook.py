@@ -12,9 +12,9 @@ Usage: e2e_progress_netbook.py PROGRAM [OUTPUT_FOLDER]
 import os
 import sys
 
-from e2esupport import (StepFailed, click, ended, find, gone, new_home, outer, run, run_steps,
-                        screen_size, start_openbox, start_program, step, temporary, wait_for,
-                        window_named, x_screenshot)
+from e2esupport import (StepFailed, click, ended, find, gone, new_home, open_progress_window, outer,
+                        run, run_steps, screen_size, step, temporary, wait_for, window_named,
+                        x_screenshot)
 
 HEADER = "time,child,machine,mode,question,fact,answer,verdict,seconds\r\n"
 
@@ -42,12 +42,7 @@ def steps():
         raise StepFailed("the screen is %d x %d, not 1024 x 600" % (width, height))
 
     step("1: the progress window opens inside the netbook's screen")
-    start_openbox()
-    process = start_program(home, "xcb")
-    wait_for("the main window", lambda: window_named("Projecte"))
-    click("Opcions")
-    click("Veure el progrés")
-    window = wait_for("the progress window", lambda: window_named("Progrés"))
+    process, window = open_progress_window(home)
     wait_for("the records to be read", lambda: find(
         lambda n: n.name == "Registres: 2. Respostes: 5." and n.getRoleName() == "label"))
     left, top, w, h = wait_for("the window's place", lambda: outer(window))
