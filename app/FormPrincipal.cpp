@@ -53,7 +53,6 @@
 #include "SpokenForm.h"
 #include "TablesDialog.h"
 #include "TextTools.h"
-#include "WindowFit.h"
 #include "WindowFrame.h"
 
 TFormPrincipal *FormPrincipal = nullptr;
@@ -235,19 +234,6 @@ QByteArray CleanTablesSetting(const QByteArray &stored) {
   return TableChoice::Parse(QString::fromLatin1(stored)).value_or(TableChoice()).Text().toLatin1();
 }
 
-// The progress window's size as the program writes it; empty for any text
-// that is not a size.
-QByteArray CleanProgressSizeSetting(const QByteArray &stored) {
-  const std::optional<QSize> size = ParseWindowSize(stored);
-  return size ? WindowSizeText(*size) : QByteArray();
-}
-
-// The fluency time as the program writes it; the default for any text that
-// is not a time.
-QByteArray CleanFluencySetting(const QByteArray &stored) {
-  return FluencyTimeText(ParseFluencyTime(stored).value_or(DefaultFluencyTenths));
-}
-
 struct SettingRow {
   const char *key;
   const char *defaultValue;
@@ -271,8 +257,6 @@ constexpr SettingRow SettingRows[] = {
     {"TAULES",   "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::TablesSetting,    &TFormPrincipal::TakeTablesSetting,    &CleanTablesSetting},
     {"REPASSAR", "NO", "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr,                          nullptr,                           nullptr,                               nullptr},
     {"NOM",      "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::ChildNameSetting, &TFormPrincipal::TakeChildNameSetting, &CleanChildNameSetting},
-    {"MIDAPROGRES", "", "",  "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::ProgressSizeSetting, &TFormPrincipal::TakeProgressSizeSetting, &CleanProgressSizeSetting},
-    {"FLUIDESA", "3",  "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::FluencySetting,   &TFormPrincipal::TakeFluencySetting,   &CleanFluencySetting},
 };
 // clang-format on
 
@@ -565,6 +549,10 @@ void TFormPrincipal::FormCreate() {
   RecordFile.SetNameTail(RunNameTail(ChildName, MachineName));
   RecordFile.ShareNameWith(&LogFile);
   valuesAtStart_ = SettingValues();
+  // Read only, never written back: a school sets it for every child, and a
+  // value that is not a time means the usual one.
+  fluencyTenths_ =
+      ParseFluencyTime(ReadSettingText("FLUIDESA", "3")).value_or(DefaultFluencyTenths);
   // The rehearsal's key is read before the child's name.
   settingsTaken_ = true;
   if (RehearsalOn())
@@ -852,22 +840,6 @@ void TFormPrincipal::TakeTablesSetting(const QByteArray &value) {
   // A value that cannot be read means every table; closing writes that back
   // in its clean form.
   Tables = TableChoice::Parse(QString::fromLatin1(value)).value_or(TableChoice());
-}
-
-QByteArray TFormPrincipal::ProgressSizeSetting() const {
-  return progressSize_.isValid() ? WindowSizeText(progressSize_) : QByteArray();
-}
-
-void TFormPrincipal::TakeProgressSizeSetting(const QByteArray &value) {
-  progressSize_ = ParseWindowSize(value).value_or(QSize());
-}
-
-QByteArray TFormPrincipal::FluencySetting() const {
-  return FluencyTimeText(fluencyTenths_);
-}
-
-void TFormPrincipal::TakeFluencySetting(const QByteArray &value) {
-  fluencyTenths_ = ParseFluencyTime(value).value_or(DefaultFluencyTenths);
 }
 
 void TFormPrincipal::MenuTriarLesTaulesClick() {

@@ -183,13 +183,7 @@ public:
   // name chosen in the menu, empty while the account's name stands in.
   QByteArray ChildNameSetting() const;
   void TakeChildNameSetting(const QByteArray &value);
-  // The progress window's size as last closed (key MIDAPROGRES, "1100x760");
-  // empty while it has never been closed.
-  QByteArray ProgressSizeSetting() const;
-  void TakeProgressSizeSetting(const QByteArray &value);
   // The fluency time (key FLUIDESA, seconds with one decimal at most).
-  QByteArray FluencySetting() const;
-  void TakeFluencySetting(const QByteArray &value);
   int FluencyTenths() const { return fluencyTenths_; }
   // Uses the tables from now on; an exercise whose questions they change
   // starts again, so its header in the log says which tables it asks.
@@ -331,6 +325,7 @@ private:
   bool pastMissesRecalled_ = false;
   bool speakerConnected_ = false;
   QPointer<ProgressWindow> ProgressWindow_;
+  // The progress window's size when last closed in this run.
   QSize progressSize_;
   int fluencyTenths_ = DefaultFluencyTenths;
   // The value of each settings key as the settings file left it at creation.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where a secondary window opens on screens from a netbook's up, and the
-// remembered size as the settings file keeps it.
+// Where a secondary window opens on screens from a netbook's up.
 #include "WindowFit.h"
 
 #include <QtTest>
@@ -10,8 +9,6 @@ class TestWindowFit : public QObject {
 private slots:
   void fitted_data();
   void fitted();
-  void sizeText_data();
-  void sizeText();
 };
 
 void TestWindowFit::fitted_data() {
@@ -49,31 +46,6 @@ void TestWindowFit::fitted() {
   QFETCH(QRect, owner);
   QFETCH(QSize, wanted);
   QTEST(FittedOuterRect(workArea, owner, wanted), "outer");
-}
-
-void TestWindowFit::sizeText_data() {
-  QTest::addColumn<QByteArray>("text");
-  QTest::addColumn<QSize>("size"); // invalid: not a size
-  QTest::newRow("plain") << QByteArray("1100x760") << QSize(1100, 760);
-  QTest::newRow("small") << QByteArray("1x1") << QSize(1, 1);
-  QTest::newRow("empty") << QByteArray() << QSize();
-  QTest::newRow("one side") << QByteArray("1100") << QSize();
-  QTest::newRow("zero") << QByteArray("0x760") << QSize();
-  QTest::newRow("leading zero") << QByteArray("01100x760") << QSize();
-  QTest::newRow("negative") << QByteArray("-1100x760") << QSize();
-  QTest::newRow("spaces") << QByteArray("1100 x 760") << QSize();
-  QTest::newRow("capital X") << QByteArray("1100X760") << QSize();
-  QTest::newRow("three sides") << QByteArray("1x2x3") << QSize();
-  QTest::newRow("huge") << QByteArray("999999x760") << QSize();
-}
-
-void TestWindowFit::sizeText() {
-  QFETCH(QByteArray, text);
-  QFETCH(QSize, size);
-  const std::optional<QSize> parsed = ParseWindowSize(text);
-  QCOMPARE(parsed.value_or(QSize()), size);
-  if (parsed)
-    QCOMPARE(WindowSizeText(*parsed), text);
 }
 
 QTEST_GUILESS_MAIN(TestWindowFit)
