@@ -70,8 +70,8 @@ def steps():
     step("3: Escape closes the window, the program goes on")
     run("xdotool", "key", "Escape")
     wait_for("the progress window to close", lambda: gone("Progrés"))
-    if window_named("Projecte") is None:
-        raise StepFailed("the main window went with it")
+    # The main window stays: Sortir in its menu ends the program below.
+    wait_for("the main window", lambda: window_named("Projecte"))
     click("Sortir")
     ended(process, "Sortir")
     print("step 3 ok")
