@@ -21,6 +21,7 @@
 #include "ActivityLogFile.h"
 #include "Controls.h"
 #include "Exercises.h"
+#include "Fluency.h"
 #include "Language.h"
 #include "MainWindowLayout.h"
 #include "OuterPlacement.h"
@@ -192,6 +193,8 @@ public:
   // name chosen in the menu, empty while the account's name stands in.
   QByteArray ChildNameSetting() const;
   void TakeChildNameSetting(const QByteArray &value);
+  // The fluency time (key FLUIDESA, seconds with one decimal at most).
+  int FluencyTenths() const { return fluencyTenths_; }
   // Uses the tables from now on; an exercise whose questions they change
   // starts again, so its header in the log says which tables it asks.
   void ChooseTables(const TableChoice &choice);
@@ -314,6 +317,9 @@ private:
   bool settingsTaken_ = false;
   bool pastMissesRecalled_ = false;
   QPointer<ProgressWindow> ProgressWindow_;
+  // The progress window's size when last closed in this run.
+  QSize progressSize_;
+  int fluencyTenths_ = DefaultFluencyTenths;
   // The value of each settings key as the settings file left it at creation.
   std::vector<QByteArray> valuesAtStart_;
 };

@@ -104,7 +104,31 @@ enum class TextKey {
   ProgressStandingNeverAsked,
   ProgressStandingMostlyMissed,
   ProgressStandingSometimes,
-  ProgressStandingMostlyRight,
+  ProgressStandingRightButSlow,
+  ProgressStandingFluent,
+  ProgressCellFluent, // %1 right within %2 seconds
+  ProgressTabClass,
+  ProgressClassCaption,
+  ProgressClassName,
+  ProgressClassCellSpoken, // %1 the table, then three counts of facts
+  ProgressColumnChild,
+  ProgressColumnWeakest,
+  ProgressColumnLastDay,
+  ProgressTrendTitle,
+  ProgressColumnTable,
+  ProgressColumnFirstWeek,
+  ProgressColumnLastWeek,
+  ProgressColumnShareRight,
+  ProgressColumnShareFluent,
+  ProgressPrint,
+  ProgressPrintTitle,
+  ProgressPrintFailed,
+  ProgressPrintClassCaption,
+  ProgressPrintClassTitle,
+  ProgressPrintDates,    // %1 first day, %2 last day
+  ProgressPrintWeakFact, // fact, table, right, asked, fluent, median
+  ProgressPrintNoWeakFact,
+  ProgressPrintFluency, // %1 seconds
   ProgressLegendName,
   ProgressSignedTitle,
   ProgressColumnExercise,

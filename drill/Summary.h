@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Exercises.h"
+#include "Fluency.h"
 #include "GridCell.h"
 #include "Record.h"
 #include "RecordsFolder.h"
@@ -33,6 +34,8 @@ public:
   void Row(const RecordFields &row) override;
 
   std::size_t Size() const { return rows_.size(); }
+  // A summary counts the files its filter takes in.
+  void BeginFile() override { ++fileSerial_; }
 
 private:
   friend class Summary;
@@ -60,6 +63,15 @@ private:
   };
 
   std::vector<Row_> rows_;
+  // One entry per file, child and day of its rows, in the order read: a
+  // file's entries lie together.
+  struct FileDay {
+    std::int32_t file;
+    std::int32_t child;
+    std::int32_t day;
+  };
+  std::vector<FileDay> fileDays_;
+  std::int32_t fileSerial_ = 0;
   std::vector<QString> children_;
   std::vector<QString> facts_;           // fact keys
   std::vector<std::uint64_t> factOrder_; // per fact: a key that sorts facts
@@ -82,6 +94,8 @@ struct SummaryFilter {
   QString child; // empty: every child
   QDate from;    // the days written in the rows, both ends included;
   QDate to;      // a null date leaves that end open
+  // Right answers within this many tenths of a second are fluent.
+  int fluencyTenths = DefaultFluencyTenths;
 };
 
 struct Tally {
@@ -90,13 +104,15 @@ struct Tally {
   int wrong = 0;
   int gaveUp = 0;
   double medianSeconds = 0; // of every outcome; 0 when nothing was asked
+  int fluent = 0;           // right within the fluency time
 
   bool operator==(const Tally &) const = default;
 };
 
 // How a fact stands, for a colour: right at least three times in four is
-// mostly right, less than half the time mostly missed, in between sometimes.
-enum class Standing { NeverAsked, MostlyMissed, Sometimes, MostlyRight };
+// fluent when fluent as often, else right but slow; right less than half
+// the time is mostly missed, in between sometimes.
+enum class Standing { NeverAsked, MostlyMissed, Sometimes, RightButSlow, Fluent };
 Standing StandingOf(const Tally &tally);
 
 struct FactTally {
@@ -114,6 +130,16 @@ struct PeriodTally {
   bool operator==(const PeriodTally &) const = default;
 };
 
+// A week of one exercise, every child of the filter together.
+struct ModeWeek {
+  QDate monday;
+  int asked = 0;
+  int right = 0;
+  int fluent = 0;
+
+  bool operator==(const ModeWeek &) const = default;
+};
+
 using Grid = std::array<std::array<Tally, 10>, 10>;
 
 // Everything here is computed once, when the summary is made; the getters
@@ -129,6 +155,8 @@ public:
   // Days of the rows in the filter; null dates when there are none.
   QDate FirstDay() const { return firstDay_; }
   QDate LastDay() const { return lastDay_; }
+  // Record files with rows in the filter.
+  qint64 RecordCount() const { return recordCount_; }
 
   // One entry per child, mode and fact, by child (name order), mode (the
   // order of Exercises), fact (by its numbers, then its operators).
@@ -145,11 +173,13 @@ public:
   // periods with answers.
   std::vector<PeriodTally> PerDay(const QString &child = {}) const;
   std::vector<PeriodTally> PerWeek(const QString &child = {}) const;
+  // An exercise's answers per week, oldest first, only weeks with answers.
+  std::vector<ModeWeek> WeeksOf(ExerciseMode mode) const;
 
   // The summary for a spreadsheet: the header
-  // child,mode,fact,asked,right,wrong,gave_up,median_seconds and one row per
-  // entry of Facts(), in UTF-8, lines ended by CR LF; the median with one
-  // decimal, or two when it falls halfway between two tenths.
+  // child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent and one
+  // row per entry of Facts(), in UTF-8, lines ended by CR LF; the median with
+  // one decimal, or two when it falls halfway between two tenths.
   QByteArray ExportCsv() const;
 
 private:
@@ -169,4 +199,6 @@ private:
   std::vector<std::array<ModeEntries, Exercises.size()>> modes_;
   std::vector<std::vector<PeriodTally>> days_; // per child, then every child
   QDate firstDay_, lastDay_;
+  qint64 recordCount_ = 0;
+  std::array<std::vector<ModeWeek>, Exercises.size()> modeWeeks_;
 };
