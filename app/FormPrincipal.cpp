@@ -45,6 +45,7 @@
 #include "MainWindowLayout.h"
 #include "OpenAddress.h"
 #include "ProgressWindow.h"
+#include "QtTexts.h"
 #include "SettingsFile.h"
 #include "SpokenForm.h"
 #include "TablesDialog.h"
@@ -342,13 +343,18 @@ void TFormPrincipal::CreateMenu() {
   // Popup menus are windows of their own and take no face from this one.
   MenuOpcions->setFont(font());
   MenuLlengua->setFont(font());
-  MenuCatala = MenuLlengua->addAction(QStringLiteral("&Català"));
-  MenuCatala->setObjectName(QStringLiteral("MenuCatala"));
-  MenuCatala->setCheckable(true);
+  // Each language is named in itself, whatever the interface language.
+  for (const LanguageRow &row : LanguageRows()) {
+    QAction *item = MenuLlengua->addAction(QString::fromUtf16(row.menuCaption));
+    item->setObjectName(QString::fromLatin1(row.menuItem));
+    item->setCheckable(true);
+    LanguageItems.push_back(item);
+    if (row.language == Language::Catalan)
+      MenuCatala = item;
+    else if (row.language == Language::Spanish)
+      MenuCastella = item;
+  }
   MenuCatala->setChecked(true);
-  MenuCastella = MenuLlengua->addAction(QStringLiteral("Ca&stellano"));
-  MenuCastella->setObjectName(QStringLiteral("MenuCastella"));
-  MenuCastella->setCheckable(true);
 
   MenuVeureElsBotonsNumerics = MenuOpcions->addAction(QString());
   MenuVeureElsBotonsNumerics->setObjectName(QStringLiteral("MenuVeureElsBotonsNumerics"));
@@ -398,6 +404,17 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuSortir, &TFormPrincipal::MenuSortirClick);
   menuItem(MenuCatala, &TFormPrincipal::MenuCatalaClick);
   menuItem(MenuCastella, &TFormPrincipal::MenuCastellaClick);
+  // The other languages have no handler of their own.
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i) {
+    QAction *item = LanguageItems[i];
+    const Language language = LanguageRows()[i].language;
+    if (item == MenuCatala || item == MenuCastella)
+      continue;
+    connect(item, &QAction::triggered, this, [this, item, language] {
+      item->setChecked(!item->isChecked());
+      ApplyLanguage(language);
+    });
+  }
   menuItem(MenuVeureElsBotonsNumerics, &TFormPrincipal::MenuVeureElsBotonsNumericsClick);
   menuItem(MenuLlegirResultatAmbElProgramaVocari,
            &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick);
@@ -688,15 +705,10 @@ void TFormPrincipal::Speak(const QString &text) {
 }
 
 std::optional<Language> TFormPrincipal::CurrentLanguage() const {
-  if (MenuCatala->isChecked())
-    return Language::Catalan;
-  if (MenuCastella->isChecked())
-    return Language::Spanish;
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+    if (LanguageItems[i]->isChecked())
+      return LanguageRows()[i].language;
   return std::nullopt;
-}
-
-bool TFormPrincipal::SpanishChosen() const {
-  return CurrentLanguage() == Language::Spanish;
 }
 
 Language TFormPrincipal::InterfaceLanguage() const {
@@ -714,8 +726,10 @@ void TFormPrincipal::MenuCastellaClick() {
 void TFormPrincipal::ApplyLanguage(Language language) {
   const auto text = [language](TextKey key) { return Text(language, key); };
 
-  MenuCatala->setChecked(language == Language::Catalan);
-  MenuCastella->setChecked(language == Language::Spanish);
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+    LanguageItems[i]->setChecked(LanguageRows()[i].language == language);
+  // Qt's own dialogs and menus speak the language too.
+  UseQtTexts(language);
 
   setWindowTitle(text(TextKey::WindowTitle));
 

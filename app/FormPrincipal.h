@@ -102,6 +102,9 @@ public:
   QMenu *MenuLlengua = nullptr;
   QAction *MenuCatala = nullptr;
   QAction *MenuCastella = nullptr;
+  // Every item of the language menu, in the order of the language table
+  // (drill/Language.h), MenuCatala and MenuCastella among them.
+  std::vector<QAction *> LanguageItems;
   QAction *MenuVeureElsBotonsNumerics = nullptr;
   QAction *MenuLlegirResultatAmbElProgramaVocari = nullptr;
   QAction *MenuLlegirEnVeuAlta = nullptr;
@@ -172,12 +175,15 @@ public:
   // handler does.
   void StartDefaultExercise();
   // The interface language, from the ticks of the language items; none when
-  // neither is ticked.
+  // none is ticked.
   std::optional<Language> CurrentLanguage() const;
   // The language the window's texts, its messages and the voice are in: the
   // ticked one, Catalan while none is.
   Language InterfaceLanguage() const;
-  bool SpanishChosen() const;
+  // The language as the settings file keeps it (key LLENGUA), and taking it
+  // from there: with no key at all the desktop's language decides.
+  QByteArray LanguageSetting() const;
+  void TakeLanguageSetting(const QByteArray &value);
   bool ReadingOn() const;
   bool VoiceOn() const;
   bool RehearsalOn() const;

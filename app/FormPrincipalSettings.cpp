@@ -21,6 +21,16 @@ QByteArray CleanChildNameSetting(const QByteArray &stored) {
   return StorableText(SettingText(stored), MaxNameLength).toUtf8();
 }
 
+// What a key that is not in the file reads as: a line end, which no stored
+// value holds.
+constexpr const char *NoSetting = "\n";
+
+// The language as the program writes it, from any stored text: anything but
+// a language's own value is Catalan.
+QByteArray CleanLanguageSetting(const QByteArray &stored) {
+  return RowOf(LanguageFromSetting(QString::fromLatin1(stored))).setting;
+}
+
 // The tables choice as the program writes it, from any stored text.
 QByteArray CleanTablesSetting(const QByteArray &stored) {
   return TableChoice::Parse(QString::fromLatin1(stored)).value_or(TableChoice()).Text().toLatin1();
@@ -53,7 +63,7 @@ struct SettingRow {
 constexpr SettingRow SettingRows[] = {
     {"BOTONS",   "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr,                          nullptr,                           nullptr,                               nullptr},
     {"LLEGIR",   "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"LLENGUA",  "1",  "2",  "1",  &TFormPrincipal::SpanishChosen, &TFormPrincipal::MenuCastellaClick,                          &TFormPrincipal::MenuCatalaClick, nullptr,                           nullptr,                               nullptr},
+    {"LLENGUA",  NoSetting, "", "", nullptr,                       nullptr,                                                     nullptr,                          &TFormPrincipal::LanguageSetting,  &TFormPrincipal::TakeLanguageSetting,  &CleanLanguageSetting},
     {"VEU",      "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr,                          nullptr,                           nullptr,                               nullptr},
     {"TAULES",   "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::TablesSetting,    &TFormPrincipal::TakeTablesSetting,    &CleanTablesSetting},
     {"REPASSAR", "NO", "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr,                          nullptr,                           nullptr,                               nullptr},
@@ -123,6 +133,24 @@ void TFormPrincipal::FormClose() {
     settings.push_back({row.key, values[i].constData(), keepStored});
   }
   WriteSettings(settings);
+}
+
+QByteArray TFormPrincipal::LanguageSetting() const {
+  return RowOf(InterfaceLanguage()).setting;
+}
+
+void TFormPrincipal::TakeLanguageSetting(const QByteArray &value) {
+  Language language = LanguageFromSetting(QString::fromLatin1(value));
+  // A value too long to read also reads as the default: only a key that is
+  // truly missing leaves the choice to the desktop.
+  if (value == NoSetting && ReadSetting("LLENGUA", NoSetting) == NoSetting)
+    language = DesktopLanguage(LocaleVariablesOfEnvironment()).value_or(Language::Catalan);
+  if (language == Language::Spanish)
+    MenuCastellaClick();
+  else if (language == Language::Catalan)
+    MenuCatalaClick();
+  else
+    ApplyLanguage(language);
 }
 
 QByteArray TFormPrincipal::TablesSetting() const {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The interface texts of the main window, one table per language.
+// The interface texts: an English source for each, translated into every
+// interface language by the files in translations/.
 #pragma once
 
 #include <QString>
@@ -104,6 +105,29 @@ enum class TextKey {
   ProgressStandingNeverAsked,
   ProgressStandingMostlyMissed,
   ProgressStandingSometimes,
+  ProgressLegendName,
+  ProgressSignedTitle,
+  ProgressColumnExercise,
+  ProgressColumnAsked,
+  ProgressColumnRight,
+  ProgressColumnWrong,
+  ProgressColumnGaveUp,
+  ProgressColumnMedian,
+  ProgressPerDay,
+  ProgressPerWeek,
+  ProgressChartPeriodName,
+  ProgressChartName,
+  ProgressChartBars,
+  ProgressChartLine,
+  ProgressChartNothing,
+  ProgressChartDayFigures,  // %1 day, %2 answered, %3 per cent right
+  ProgressChartWeekFigures, // %1 the week's Monday, %2 answered, %3 per cent right
+  // The message shown when the log folder cannot be opened (its title and
+  // its words before the folder's path).
+  FolderNotOpenedTitle,
+  FolderNotOpenedText,
+  // The two standings that tell fluent from slow, the class view and its
+  // trend, and the printed pages.
   ProgressStandingRightButSlow,
   ProgressStandingFluent,
   ProgressCellFluent, // %1 right within %2 seconds
@@ -129,27 +153,6 @@ enum class TextKey {
   ProgressPrintWeakFact, // fact, table, right, asked, fluent, median
   ProgressPrintNoWeakFact,
   ProgressPrintFluency, // %1 seconds
-  ProgressLegendName,
-  ProgressSignedTitle,
-  ProgressColumnExercise,
-  ProgressColumnAsked,
-  ProgressColumnRight,
-  ProgressColumnWrong,
-  ProgressColumnGaveUp,
-  ProgressColumnMedian,
-  ProgressPerDay,
-  ProgressPerWeek,
-  ProgressChartPeriodName,
-  ProgressChartName,
-  ProgressChartBars,
-  ProgressChartLine,
-  ProgressChartNothing,
-  ProgressChartDayFigures,  // %1 day, %2 answered, %3 per cent right
-  ProgressChartWeekFigures, // %1 the week's Monday, %2 answered, %3 per cent right
-  // The message shown when the log folder cannot be opened (its title and
-  // its words before the folder's path).
-  FolderNotOpenedTitle,
-  FolderNotOpenedText,
   Count
 };
 
@@ -160,3 +163,11 @@ QString Text(Language language, TextKey key);
 inline Language InterfaceLanguage(std::optional<Language> ticked) {
   return ticked.value_or(Language::Catalan);
 }
+
+// What the translation files are checked against: the English source, the
+// disambiguation and context each text is looked up with, and where a
+// language's compiled file sits among the program's resources.
+QString SourceText(TextKey key);
+QString TextDisambiguation(TextKey key);
+QString TextContext();
+QString TranslationFile(Language language);

@@ -117,8 +117,7 @@ QSize ProgressChart::minimumSizeHint() const {
 }
 
 QString ProgressChart::Figures(const PeriodTally &period) const {
-  const QLocale locale(language_ == Language::Spanish ? QLocale::Spanish : QLocale::Catalan,
-                       QLocale::Spain);
+  const QLocale locale = LocaleOf(language_);
   const TextKey figures =
       weeks_ ? TextKey::ProgressChartWeekFigures : TextKey::ProgressChartDayFigures;
   return Text(language_, figures)

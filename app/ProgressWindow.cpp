@@ -124,11 +124,6 @@ QTableView *TextTable(QWidget *parent, const QString &name, const QString &acces
   return view;
 }
 
-QLocale LocaleOf(Language language) {
-  return QLocale(language == Language::Spanish ? QLocale::Spanish : QLocale::Catalan,
-                 QLocale::Spain);
-}
-
 } // namespace
 
 ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget *parent,

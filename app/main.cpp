@@ -62,8 +62,13 @@ int main(int argc, char *argv[]) {
           std::fprintf(stderr, "taulescorvil: %s\n", qPrintable(text));
       });
       QGuiApplication gui(guiArgc, guiArgv);
+      // The language the window would open in: the stored one, or the
+      // desktop's while none is stored.
+      const QByteArray stored = ReadSetting("LLENGUA", "\n");
       const Language language =
-          ReadSetting("LLENGUA", "1") == "2" ? Language::Spanish : Language::Catalan;
+          stored == "\n"
+              ? DesktopLanguage(LocaleVariablesOfEnvironment()).value_or(Language::Catalan)
+              : LanguageFromSetting(QString::fromLatin1(stored));
       return WritePdfReport(folder, QFile::decodeName(pdfFile->c_str()), language, fluency, stderr);
     }
   case CommandLineRequest::Run:

@@ -13,10 +13,6 @@ namespace {
 
 const QString EngineName = QStringLiteral("speechd");
 
-QLocale::Language LocaleLanguage(Language language) {
-  return language == Language::Spanish ? QLocale::Spanish : QLocale::Catalan;
-}
-
 // How long the end of the program waits for the speech thread. A service
 // still starting, or listing its voices, can hold the thread for seconds;
 // the program then ends without it.
@@ -99,7 +95,7 @@ private:
     VoiceState state = VoiceState::Ready;
     if (!engine_ || engine_->state() == QTextToSpeech::Error) {
       state = spoke_ ? VoiceState::Stopped : VoiceState::Missing;
-    } else if (!locale_ || locale_->language() != LocaleLanguage(language)) {
+    } else if (!locale_ || locale_->language() != LocaleOf(language).language()) {
       locale_ = VoiceLocale(engine_->availableLocales(), language);
       if (locale_)
         engine_->setLocale(*locale_);
@@ -159,12 +155,12 @@ private:
 } // namespace
 
 std::optional<QLocale> VoiceLocale(const QList<QLocale> &offered, Language language) {
-  const QLocale::Language wanted = LocaleLanguage(language);
+  const QLocale wanted = LocaleOf(language);
   std::optional<QLocale> found;
   for (const QLocale &locale : offered) {
-    if (locale.language() != wanted)
+    if (locale.language() != wanted.language())
       continue;
-    if (locale.territory() == QLocale::Spain)
+    if (locale.territory() == wanted.territory())
       return locale;
     if (!found)
       found = locale;

@@ -13,6 +13,7 @@ run=(
   xdg-utils # opens the log folder and web addresses
   libcanberra0 sound-theme-freedesktop # the alert: event sounds and their theme
   qt6-wayland # runs as a native client on a Wayland desktop
+  qt6-translations-l10n # Qt's own dialogs and buttons in the interface language
 )
 build=(
   build-essential cmake ninja-build pkg-config
@@ -21,6 +22,7 @@ build=(
   libxcb1-dev  # the window frame is read from the X server
   qt6-speech-dev libcanberra-dev # the voice and the alert
   qt6-declarative-dev            # Qt6TextToSpeech's CMake files look for Qt6QmlIntegration
+  qt6-tools-dev qt6-l10n-tools   # the translation files: CMake's support, lupdate and lrelease
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev

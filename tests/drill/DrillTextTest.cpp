@@ -147,7 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"(-8) . 6", Language::Spanish, false, "(menos8) por 6"},
         SpokenCase{"(+2) x (-3) . 0", Language::Catalan, false, "(més2) per (menys3) per 0"},
         // A question never has "=", but if one came it would stay a sign.
-        SpokenCase{"1 + 1 = 2", Language::Catalan, false, "1 més 1 = 2"}));
+        SpokenCase{"1 + 1 = 2", Language::Catalan, false, "1 més 1 = 2"},
+        // The languages added after Catalan and Spanish, each with its words.
+        SpokenCase{"3 x 9", Language::English, false, "3 times 9"},
+        SpokenCase{"(-4) - (+7) = -11", Language::English, true,
+                   "(minus4) minus (plus7) equals minus11"},
+        SpokenCase{"42 / 7 = 6", Language::French, true, "42 divisé par 7 égale 6"},
+        SpokenCase{"(-8) . 6", Language::French, false, "(moins8) fois 6"},
+        SpokenCase{"42 / 7 = 6", Language::Portuguese, true, "42 dividido por 7 igual a 6"},
+        SpokenCase{"5 + 3", Language::Basque, false, "5 gehi 3"},
+        SpokenCase{"6 x 8 = 48", Language::Basque, true, "6 bider 8 berdin 48"},
+        SpokenCase{"9 - 4 = 5", Language::Italian, true, "9 meno 4 uguale 5"},
+        SpokenCase{"(+2) x (-3)", Language::Italian, false, "(più2) per (meno3)"},
+        SpokenCase{"56 / 8 = 7", Language::German, true, "56 geteilt durch 8 gleich 7"},
+        SpokenCase{"3 x 9", Language::German, false, "3 mal 9"}));
 
 TEST(SpokenForm, WithoutLanguageTextIsUnchanged) {
   EXPECT_EQ(SpokenSolution(QStringLiteral("7 x 8 = 56"), nullptr), QStringLiteral("7 x 8 = 56"));

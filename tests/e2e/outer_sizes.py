@@ -114,7 +114,10 @@ class Desktop(Platform):
     def __init__(self, name, start, xwayland):
         super().__init__(name)
         self.centred = xwayland
-        if start is start_kwin and xwayland:
+        # Through XWayland both take a moment after the map to settle the
+        # frame under load (KWin says it late; mutter at 2 was seen a pixel
+        # short once under the sanitizers): shown, not failed, for that time.
+        if xwayland:
             self.settle = SETTLE
         try:
             start(self.env, "taules-sizes", SCREEN, xwayland)
