@@ -11,12 +11,16 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 // Pages are laid out in points, whatever the device's resolution.
 class Page {
 public:
-  Page(QPagedPaintDevice &device, QPainter &painter) : device_(device), painter_(painter) {
+  Page(QPagedPaintDevice &device, QPainter &painter, QStringList *misfits)
+      : misfits_(misfits), device_(device), painter_(painter) {
     const qreal scale = device.logicalDpiX() / 72.0;
     painter.scale(scale, scale);
     fontScale_ = 72.0 / device.logicalDpiY();
@@ -48,12 +52,21 @@ public:
     y += used.height() + points * 0.3;
   }
 
+  // A text that must be read whole, in the width it has: noted when it is
+  // wider (it is cut or runs over).
+  void Fit(const QString &text, qreal width) {
+    const qreal needed = painter_.fontMetrics().horizontalAdvance(text);
+    if (misfits_ && needed > width)
+      *misfits_ << QStringLiteral("\"%1\": needs %2, has %3").arg(text).arg(needed).arg(width);
+  }
+
   void NewPage() {
     device_.newPage();
     y = 0;
   }
 
 private:
+  QStringList *misfits_;
   QPagedPaintDevice &device_;
   QPainter &painter_;
   QSizeF size_;
@@ -74,8 +87,11 @@ QString FluencyText(Language language, int tenths) {
 
 // A table of texts with a header row, ruled, its columns at the widths
 // given (shares of the page); continued on a new page with its header again.
+// Only the columns cut (a child's name, a list of facts) may lose the end of
+// a text; every other text, and every header, is read whole.
 void PaintTable(QPainter &painter, Page &page, const std::vector<qreal> &shares,
-                const QStringList &header, const std::vector<QStringList> &rows) {
+                const QStringList &header, const std::vector<QStringList> &rows,
+                std::initializer_list<int> cut = {}) {
   page.SetFont(8);
   const qreal height = page.Line() + 4;
   std::vector<qreal> lefts{0};
@@ -89,6 +105,8 @@ void PaintTable(QPainter &painter, Page &page, const std::vector<qreal> &shares,
     for (int i = 0; i < cells.size() && std::size_t(i) + 1 < lefts.size(); ++i) {
       const QRectF cell(lefts[std::size_t(i)] + 3, page.y,
                         lefts[std::size_t(i) + 1] - lefts[std::size_t(i)] - 6, height);
+      if (bold || std::find(cut.begin(), cut.end(), i) == cut.end())
+        page.Fit(cells[i], cell.width());
       painter.drawText(
           cell, Qt::AlignVCenter | Qt::AlignLeft,
           painter.fontMetrics().elidedText(cells[i], Qt::ElideRight, int(cell.width())));
@@ -131,7 +149,8 @@ void PaintClassPages(QPainter &painter, Page &page, const PrintedProgress &what)
     row << WeakFactsText(child.weakest) << ShortDay(child.lastDay);
     rows.push_back(row);
   }
-  PaintTable(painter, page, {0.22, 0.1, 0.1, 0.1, 0.1, 0.26, 0.12}, header, rows);
+  PaintTable(painter, page, {0.17, 0.125, 0.125, 0.125, 0.125, 0.21, 0.12}, header, rows,
+             {0, ClassOverviewModel::Columns - 2});
 
   page.Say(Text(language, TextKey::ProgressTrendTitle), 11, true);
   header.clear();
@@ -153,6 +172,7 @@ void PaintGrid(QPainter &painter, Page &page, const QPointF &at, qreal cell, Lan
                ExerciseMode table, const Grid &grid) {
   page.SetFont(8, true);
   painter.setPen(Qt::black);
+  page.Fit(TableName(language, table), 11 * cell);
   painter.drawText(QRectF(at.x(), at.y(), 11 * cell, page.Line()), Qt::AlignLeft,
                    TableName(language, table));
   const qreal top = at.y() + page.Line() + 2;
@@ -184,14 +204,21 @@ void PaintLegend(QPainter &painter, Page &page, Language language) {
   qreal x = 0;
   const qreal swatch = page.Line();
   for (const Standing standing : LegendStandings) {
+    const QString words = Text(language, StandingText(standing));
+    const qreal width = swatch * 1.6 + 3 + painter.fontMetrics().horizontalAdvance(words);
+    // Longer words in some languages: the legend goes on below.
+    if (x > 0 && x + width > page.Width()) {
+      x = 0;
+      page.y += swatch * 1.3;
+    }
+    page.Fit(words, page.Width() - swatch * 1.6 - 3);
     const QRectF box(x, page.y, swatch * 1.6, swatch);
     PaintStanding(painter, box.toAlignedRect(), standing);
     painter.setPen(QPen(Qt::black, 0.4));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box);
-    const QString words = Text(language, StandingText(standing));
     painter.drawText(QPointF(box.right() + 3, page.y + painter.fontMetrics().ascent()), words);
-    x = box.right() + 3 + painter.fontMetrics().horizontalAdvance(words) + 10;
+    x += width + 10;
   }
   page.y += swatch * 1.6;
 }
@@ -244,13 +271,14 @@ void PaintChildPage(QPainter &painter, Page &page, const PrintedProgress &what,
 
 } // namespace
 
-bool PaintProgressPages(QPagedPaintDevice &device, const PrintedProgress &what) {
+bool PaintProgressPages(QPagedPaintDevice &device, const PrintedProgress &what,
+                        QStringList *misfits) {
   if (!what.summary)
     return false;
   QPainter painter;
   if (!painter.begin(&device))
     return false;
-  Page page(device, painter);
+  Page page(device, painter, misfits);
   PaintClassPages(painter, page, what);
   for (const QString &child : what.summary->Children()) {
     page.NewPage();

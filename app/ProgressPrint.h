@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,5 +24,7 @@ struct PrintedProgress {
   int fluencyTenths = DefaultFluencyTenths;
 };
 
-// Paints every page; false when the device cannot be painted on.
-bool PaintProgressPages(QPagedPaintDevice &device, const PrintedProgress &what);
+// Paints every page; false when the device cannot be painted on. Texts that
+// do not fit the room they are given are added to misfits.
+bool PaintProgressPages(QPagedPaintDevice &device, const PrintedProgress &what,
+                        QStringList *misfits = nullptr);
