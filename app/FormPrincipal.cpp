@@ -28,6 +28,7 @@
 #include <QUrl>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "Alert.h"
 #include "AnswerInput.h"
 #include "ChildNameDialog.h"
+#include "ClassListDialog.h"
 #include "Clipboard.h"
 #include "Fact.h"
 #include "FolderMessage.h"
@@ -47,6 +49,7 @@
 #include "ProgressWindow.h"
 #include "QtTexts.h"
 #include "SettingsFile.h"
+#include "SharedRecords.h"
 #include "SpokenForm.h"
 #include "TablesDialog.h"
 #include "TextTools.h"
@@ -188,6 +191,9 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
       AskChildName([this](const QString &current) {
         return AskChildNameInWindow(this, InterfaceLanguage(), current);
       }),
+      AskClassChild([this](const QStringList &names) {
+        return AskWhichChild(this, InterfaceLanguage(), names);
+      }),
       OpenFolderUrl([](const QUrl &folder) { return OpenAddress(folder); }),
       Speaker(voice_.Speaker), outer_(this, OuterWidth, HeightWithKeypad) {
   setObjectName(QStringLiteral("FormPrincipal"));
@@ -311,6 +317,15 @@ void TFormPrincipal::CreateControls() {
   red.setColor(QPalette::WindowText, QColor(192, 0, 0));
   LabelAvisRegistre->setPalette(red);
   LabelAvisRegistre->setVisible(false);
+
+  LabelRegistresPendents = new QLabel(Panel2);
+  LabelRegistresPendents->setObjectName(QStringLiteral("LabelRegistresPendents"));
+  LabelRegistresPendents->setGeometry(Layout::LabelAvisRegistre.geometry);
+  LabelRegistresPendents->setTextFormat(Qt::PlainText);
+  QPalette grey = LabelRegistresPendents->palette();
+  grey.setColor(QPalette::WindowText, QColor(96, 96, 96));
+  LabelRegistresPendents->setPalette(grey);
+  LabelRegistresPendents->setVisible(false);
 
   // Tab order among the window's controls, then inside the exercise panel:
   // the order they are made in.
@@ -465,6 +480,7 @@ void TFormPrincipal::FormCreate() {
   // The keypad is laid out shown; this first toggle hides it.
   MenuVeureElsBotonsNumericsClick();
   TakeSettings();
+  SharedFolder = SettingText(ReadSettingText("REGISTRES", "")).trimmed();
   MachineName = StorableText(QSysInfo::machineHostName(), MaxNameLength);
   // Before either file is made: they are made with the first line.
   LogFile.SetNameTail(RunNameTail(ChildName, MachineName));
@@ -479,6 +495,98 @@ void TFormPrincipal::FormCreate() {
   settingsTaken_ = true;
   if (RehearsalOn())
     RecallPastMisses();
+  if (!SharedFolder.isEmpty()) {
+    // Runs that ended while the shared folder was away go first; then again
+    // now and then, as it may come back during the run.
+    MoveRecordsToSharedFolder();
+    auto *retry = new QTimer(this);
+    connect(retry, &QTimer::timeout, this, [this, retry] {
+      MoveRecordsToSharedFolder();
+      retry->setInterval(MoveInterval);
+    });
+    retry->start(MoveInterval);
+  }
+}
+
+void TFormPrincipal::LockSettingItem(const char *itemName) {
+  // Shown with the school's value, which no click changes.
+  QAction *item = findChild<QAction *>(QLatin1String(itemName));
+  if (item == nullptr)
+    if (auto *menu = findChild<QMenu *>(QLatin1String(itemName)))
+      item = menu->menuAction();
+  if (item == nullptr)
+    return;
+  item->setEnabled(false);
+  // The voice's item follows the speech service otherwise.
+  if (item == MenuLlegirEnVeuAlta)
+    voice_.Lock();
+}
+
+QString TFormPrincipal::RecordsFolder() const {
+  return SharedFolder.isEmpty() ? ActivityLogFolder() : SharedFolder;
+}
+
+void TFormPrincipal::MoveRecordsToSharedFolder() {
+  if (SharedFolder.isEmpty())
+    return;
+  const SharedMove move = MoveEndedRuns(ActivityLogFolder(), SharedFolder);
+  recordsWaiting_ = move.waiting;
+  // The run's own files will wait too while the folder is away.
+  if (move.unreachable)
+    recordsWaiting_ += int(!LogFile.Path().isEmpty()) + int(!RecordFile.Path().isEmpty());
+  UpdateStatusLine();
+}
+
+void TFormPrincipal::EndRunFiles() {
+  if (SharedFolder.isEmpty())
+    return;
+  const QDateTime now = QDateTime::currentDateTime();
+  LogFile.EndAndStartAgain(now, {});
+  RecordFile.EndAndStartAgain(now, {});
+  MoveRecordsToSharedFolder();
+}
+
+void TFormPrincipal::AskWhichChildAtStart() {
+  // A name the school wrote for this machine is who sits here.
+  if (SettingSetSystemWide("NOM"))
+    return;
+  QFile list(FindClassList(SharedFolder));
+  if (list.fileName().isEmpty() || !list.open(QIODevice::ReadOnly))
+    return;
+  const QStringList names = ClassListNames(list.read(64 * 1024), MaxNameLength);
+  if (names.isEmpty())
+    return;
+  if (const std::optional<QString> name = AskClassChild(names))
+    TakeChildName(*name);
+}
+
+void TFormPrincipal::TakeChildName(const QString &name) {
+  const QString before = ChildName;
+  chosenChildName_ = StorableText(name, MaxNameLength);
+  ChildName = chosenChildName_.isEmpty() ? AccountName() : chosenChildName_;
+  if (ChildName == before)
+    return;
+  const QString tail = RunNameTail(ChildName, MachineName);
+  const bool begun = !LogFile.Path().isEmpty() || !RecordFile.Path().isEmpty();
+  if (begun) {
+    // The files so far are the other child's, whole; the new pair is named
+    // from now, and the record shares the log's name again.
+    const QDateTime now = QDateTime::currentDateTime();
+    LogFile.EndAndStartAgain(now, tail);
+    RecordFile.EndAndStartAgain(now, tail);
+    MoveRecordsToSharedFolder();
+  } else {
+    LogFile.SetNameTail(tail);
+    RecordFile.SetNameTail(tail);
+  }
+  // The rehearsal is the new child's: the other's misses go.
+  MissedFacts = Rehearsal();
+  pastMissesRecalled_ = false;
+  if (settingsTaken_ && RehearsalOn())
+    RecallPastMisses();
+  // The new log begins as a run's does, with the exercise's header.
+  if (begun)
+    SelectExercise(ExerciseTitle);
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
@@ -655,7 +763,12 @@ void TFormPrincipal::RecallPastMisses() {
   pastMissesRecalled_ = true;
   // Not this run's own record: its misses are scheduled as they happen. The
   // child answers meanwhile; the facts come back from the next question on.
-  PastMissesRead.Start(ActivityLogFolder(), ChildName, QFileInfo(RecordFile.Path()).fileName(),
+  // The shared folder's runs are older than those still waiting here.
+  QStringList folders;
+  if (!SharedFolder.isEmpty())
+    folders << SharedFolder;
+  folders << ActivityLogFolder();
+  PastMissesRead.Start(folders, ChildName, QFileInfo(RecordFile.Path()).fileName(),
                        [this](const std::vector<PastMiss> &misses) { MissedFacts.Recall(misses); });
 }
 
@@ -748,6 +861,7 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   MenuRepetirLesQueCosten->setText(text(TextKey::MenuRepetirLesQueCosten));
   MenuVeureElProgres->setText(text(TextKey::MenuVeureElProgres));
   LabelAvisRegistre->setText(text(TextKey::LabelAvisRegistre));
+  UpdateStatusLine();
   MenuNomDeLAlumne->setText(text(TextKey::MenuNomDeLAlumne));
 
   ButtonEsborrar->setText(text(TextKey::ButtonEsborrar));
@@ -820,25 +934,31 @@ void TFormPrincipal::MenuNomDeLAlumneClick() {
   const std::optional<QString> answer = AskChildName(ChildName);
   if (!answer)
     return;
-  // An empty name gives the account's back.
   TakeChildName(*answer);
-}
-
-void TFormPrincipal::TakeChildName(const QString &name) {
-  chosenChildName_ = StorableText(name, MaxNameLength);
-  ChildName = chosenChildName_.isEmpty() ? AccountName() : chosenChildName_;
 }
 
 void TFormPrincipal::SetLogFileFailing(bool failing) {
   // Said once, in the window's status line, until the file can be written
   // again; the drill goes on meanwhile.
-  if (failing != LabelAvisRegistre->isVisibleTo(this))
+  if (failing != LabelAvisRegistre->isVisibleTo(this)) {
     LabelAvisRegistre->setVisible(failing);
+    UpdateStatusLine();
+  }
+}
+
+void TFormPrincipal::UpdateStatusLine() {
+  // The red line, when there is one, says more: the quiet one waits.
+  const bool waiting = recordsWaiting_ > 0 && !LabelAvisRegistre->isVisibleTo(this);
+  LabelRegistresPendents->setText(
+      Text(InterfaceLanguage(), TextKey::RecordsWaiting).arg(recordsWaiting_));
+  if (waiting != LabelRegistresPendents->isVisibleTo(this))
+    LabelRegistresPendents->setVisible(waiting);
 }
 
 void TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick() {
-  const QString folder = ActivityLogFolder();
-  if (MakeActivityLogFolder(folder) && OpenFolderUrl(QUrl::fromLocalFile(folder)))
+  const QString folder = RecordsFolder();
+  if ((folder != ActivityLogFolder() || MakeActivityLogFolder(folder)) &&
+      OpenFolderUrl(QUrl::fromLocalFile(folder)))
     return;
   // No file manager, or none that takes folders: one message at a time says
   // where the logs are.
@@ -849,8 +969,9 @@ void TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick() {
 void TFormPrincipal::MenuVeureElProgresClick() {
   // One window at a time; asked again, it comes to the front.
   if (!ProgressWindow_) {
-    ProgressWindow_ = new ProgressWindow(ActivityLogFolder(), InterfaceLanguage(), this,
-                                         progressSize_, fluencyTenths_);
+    MoveRecordsToSharedFolder();
+    ProgressWindow_ = new ProgressWindow(RecordsFolder(), InterfaceLanguage(), this, progressSize_,
+                                         fluencyTenths_);
     ProgressWindow_->setAttribute(Qt::WA_DeleteOnClose);
     connect(ProgressWindow_, &ProgressWindow::Closing, this,
             [this](QSize size) { progressSize_ = size; });

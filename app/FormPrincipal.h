@@ -91,6 +91,9 @@ public:
   QPushButton *BitBtnDAcord = nullptr;
   // Says that the activity log cannot be written to its file.
   QLabel *LabelAvisRegistre = nullptr;
+  // Says, in its place and more quietly, that ended runs' files wait for the
+  // shared folder.
+  QLabel *LabelRegistresPendents = nullptr;
   // Says where the logs are when their folder cannot be opened; exists only
   // while it is shown.
   QPointer<QMessageBox> AvisCarpetaDelsRegistres;
@@ -156,6 +159,16 @@ public:
   // Asks for the child's name, starting from the current one; nothing when
   // the question is cancelled. A small input window; tests put their own.
   std::function<std::optional<QString>(const QString &current)> AskChildName;
+  // Asks which child of the class list sits at the machine; nothing when the
+  // question is closed. A window of big buttons; tests put their own.
+  std::function<std::optional<QString>(const QStringList &names)> AskClassChild;
+  // The class's shared folder for the records (key REGISTRES): ended runs'
+  // files move there (desktop/SharedRecords.h), and the progress window and
+  // the rehearsal read from there. Empty: everything stays in the local
+  // folder.
+  QString SharedFolder;
+  // Milliseconds between attempts to move waiting files; tests shorten it.
+  std::int32_t MoveInterval = 60000;
   // Shows the desktop's file manager at the address; tests put their own.
   std::function<bool(const QUrl &)> OpenFolderUrl;
 
@@ -201,6 +214,22 @@ public:
   void TakeChildNameSetting(const QByteArray &value);
   // The fluency time (key FLUIDESA, seconds with one decimal at most).
   int FluencyTenths() const { return fluencyTenths_; }
+  // The child at the machine from now on; an empty name gives the account's.
+  // Once the run's files are made, a new child ends them, whole, and starts
+  // a new pair named after the new child, whose misses the rehearsal
+  // recalls.
+  void TakeChildName(const QString &name);
+  // On a machine of a class (a class list, and no name the school set for
+  // this machine), asks which child sits at it. Before the drill starts.
+  void AskWhichChildAtStart();
+  // Where the records are read from: the shared folder when there is one.
+  QString RecordsFolder() const;
+  // Moves the ended runs' files waiting in the local folder to the shared
+  // folder, and says in the window whether some still wait.
+  void MoveRecordsToSharedFolder();
+  // Ends the run's files and moves them to the shared folder; once the
+  // window has closed and every handler has returned.
+  void EndRunFiles();
   // Uses the tables from now on; an exercise whose questions they change
   // starts again, so its header in the log says which tables it asks.
   void ChooseTables(const TableChoice &choice);
@@ -289,8 +318,6 @@ private:
   void AppendDigit(char digit);
   // Reads every settings key and applies what it keeps.
   void TakeSettings();
-  // Names the child: an empty name gives the account's.
-  void TakeChildName(const QString &name);
   void SetLogFileFailing(bool failing);
   // One row of the record for an answer to question (or a give-up), timed
   // from when the question was shown.
@@ -322,6 +349,11 @@ private:
   // The settings have all been taken: the child's name is known.
   bool settingsTaken_ = false;
   bool pastMissesRecalled_ = false;
+  // Ended runs' files that wait for the shared folder.
+  int recordsWaiting_ = 0;
+  void UpdateStatusLine();
+  // Disables the menu item (or menu) of a key the school locked.
+  void LockSettingItem(const char *itemName);
   QPointer<ProgressWindow> ProgressWindow_;
   // The progress window's size when last closed in this run.
   QSize progressSize_;

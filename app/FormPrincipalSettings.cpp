@@ -47,6 +47,9 @@ QByteArray CleanTablesSetting(const QByteArray &stored) {
 // value is read and handed to take, and text gives what is written back.
 struct SettingRow {
   const char *key;
+  // The menu item (or menu) that changes it: disabled when the key is
+  // locked.
+  const char *itemName;
   const char *defaultValue;
   const char *markedValue;
   const char *unmarkedValue;
@@ -61,13 +64,13 @@ struct SettingRow {
 
 // clang-format off
 constexpr SettingRow SettingRows[] = {
-    {"BOTONS",   "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"LLEGIR",   "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"LLENGUA",  NoSetting, "", "", nullptr,                       nullptr,                                                     nullptr,                          &TFormPrincipal::LanguageSetting,  &TFormPrincipal::TakeLanguageSetting,  &CleanLanguageSetting},
-    {"VEU",      "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"TAULES",   "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::TablesSetting,    &TFormPrincipal::TakeTablesSetting,    &CleanTablesSetting},
-    {"REPASSAR", "NO", "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"NOM",      "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::ChildNameSetting, &TFormPrincipal::TakeChildNameSetting, &CleanChildNameSetting},
+    {"BOTONS",   "MenuVeureElsBotonsNumerics",            "NO",      "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr, nullptr,                           nullptr,                               nullptr},
+    {"LLEGIR",   "MenuLlegirResultatAmbElProgramaVocari", "NO",      "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr, nullptr,                           nullptr,                               nullptr},
+    {"LLENGUA",  "MenuLlengua",                           NoSetting, "",   "",   nullptr,                        nullptr,                                                     nullptr, &TFormPrincipal::LanguageSetting,  &TFormPrincipal::TakeLanguageSetting,  &CleanLanguageSetting},
+    {"VEU",      "MenuLlegirEnVeuAlta",                   "NO",      "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr, nullptr,                           nullptr,                               nullptr},
+    {"TAULES",   "MenuTriarLesTaules",                    "",        "",   "",   nullptr,                        nullptr,                                                     nullptr, &TFormPrincipal::TablesSetting,    &TFormPrincipal::TakeTablesSetting,    &CleanTablesSetting},
+    {"REPASSAR", "MenuRepetirLesQueCosten",               "NO",      "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr, nullptr,                           nullptr,                               nullptr},
+    {"NOM",      "MenuNomDeLAlumne",                      "",        "",   "",   nullptr,                        nullptr,                                                     nullptr, &TFormPrincipal::ChildNameSetting, &TFormPrincipal::TakeChildNameSetting, &CleanChildNameSetting},
 };
 // clang-format on
 
@@ -100,6 +103,8 @@ void TFormPrincipal::TakeSettings() {
       (this->*row.mark)();
     else if (row.unmark)
       (this->*row.unmark)();
+    if (SettingLocked(row.key))
+      LockSettingItem(row.itemName);
   }
 }
 

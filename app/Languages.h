@@ -126,6 +126,11 @@ enum class TextKey {
   // its words before the folder's path).
   FolderNotOpenedTitle,
   FolderNotOpenedText,
+  // The question at start on a machine of a class, and its words.
+  ClassListTitle,
+  ClassListPrompt,
+  // The quiet line that says ended runs wait for the shared folder.
+  RecordsWaiting, // %1: how many files
   // The two standings that tell fluent from slow, the class view and its
   // trend, and the printed pages.
   ProgressStandingRightButSlow,

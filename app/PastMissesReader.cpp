@@ -14,16 +14,20 @@ void PastMissesReader::Cancel() {
   StopReadingThread(thread_, cancel_);
 }
 
-void PastMissesReader::Start(const QString &folder, const QString &child, const QString &except,
+void PastMissesReader::Start(const QStringList &folders, const QString &child,
+                             const QString &except,
                              std::function<void(std::vector<PastMiss>)> done) {
   Cancel();
   cancel_ = false;
   const quint64 generation = ++generation_;
-  thread_ = QThread::create([this, folder, child, except, generation, done = std::move(done)] {
+  thread_ = QThread::create([this, folders, child, except, generation, done = std::move(done)] {
     if (onReadingThread)
       onReadingThread();
-    std::vector<PastMiss> misses =
-        ReadPastMisses(folder, child, except, [this](const ReadProgress &) { return !cancel_; });
+    std::vector<PastMiss> misses;
+    for (const QString &folder : folders)
+      for (PastMiss &miss :
+           ReadPastMisses(folder, child, except, [this](const ReadProgress &) { return !cancel_; }))
+        misses.push_back(std::move(miss));
     if (cancel_)
       return;
     // Queued to this object: a cancel waits for the thread before the object

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -21,9 +22,10 @@ public:
   // Cancels a read under way and waits for its thread.
   ~PastMissesReader() override;
 
-  // Reads the child's misses in folder (ReadPastMisses); done is called on
-  // this object's thread with them, unless the read is cancelled first.
-  void Start(const QString &folder, const QString &child, const QString &except,
+  // Reads the child's misses in each folder in turn (ReadPastMisses); done is
+  // called on this object's thread with them all, unless the read is
+  // cancelled first.
+  void Start(const QStringList &folders, const QString &child, const QString &except,
              std::function<void(std::vector<PastMiss>)> done);
   // Stops a read under way, whose result is then never reported.
   void Cancel();

@@ -12,6 +12,11 @@ void VoiceOption::SetItem(QAction *item) {
   item_ = item;
 }
 
+void VoiceOption::Lock() {
+  locked_ = true;
+  item_->setEnabled(false);
+}
+
 Language VoiceOption::Speaks() const {
   return InterfaceLanguage(ticked_());
 }
@@ -50,7 +55,7 @@ void VoiceOption::ShowAvailability(VoiceState state) {
   state_ = state;
   // Disabled but still ticked when it stops: the next text tries the
   // service again, and the item comes back when it answers.
-  item_->setEnabled(state == VoiceState::Ready);
+  item_->setEnabled(state == VoiceState::Ready && !locked_);
   ApplyHint();
 }
 

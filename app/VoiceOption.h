@@ -24,6 +24,9 @@ public:
   explicit VoiceOption(std::function<std::optional<Language>()> ticked);
   // The item, once the menu is made.
   void SetItem(QAction *item);
+  // The school locked the option: the item stays disabled, whatever the
+  // speech service can do.
+  void Lock();
 
   // What speaks when the voice is on: the desktop's speech service, made on
   // first use. Tests put their own in before that.
@@ -47,4 +50,5 @@ private:
   QAction *item_ = nullptr;
   VoiceState state_ = VoiceState::Ready;
   bool speakerConnected_ = false;
+  bool locked_ = false;
 };

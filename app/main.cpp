@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QFile>
+#include <QSessionManager>
 
 #include <cstdio>
 #include <string>
@@ -8,8 +9,10 @@
 #include "AboutBox.h"
 #include "ClassReport.h"
 #include "CommandLine.h"
+#include "Delay.h"
 #include "FormPrincipal.h"
 #include "PdfReport.h"
+#include "SessionEnd.h"
 #include "SettingsFile.h"
 
 int main(int argc, char *argv[]) {
@@ -87,11 +90,30 @@ int main(int argc, char *argv[]) {
   // entry's name and icon with it.
   QGuiApplication::setDesktopFileName(QStringLiteral(TAULES_APP_ID));
 
+  // The session ending (log-out, shut-down, SIGTERM, SIGHUP, or the session
+  // manager asking for the program's data) closes the program as its close
+  // button does. A wait under way ends at once, so the handler waiting
+  // writes its lines and the program is gone within the time the desktop
+  // gives it before it kills.
+  SessionEnd sessionEnd;
+  const auto endSession = [] {
+    EndWaits();
+    if (FormPrincipal && FormPrincipal->isVisible())
+      FormPrincipal->close();
+    QCoreApplication::quit();
+  };
+  QObject::connect(&sessionEnd, &SessionEnd::Requested, &app, endSession);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                   [endSession](QSessionManager &) { endSession(); });
+
   // Created first, so it is the window whose closing ends the program.
   FormPrincipal = new TFormPrincipal;
   AboutBox = new TAboutBox(FormPrincipal);
   FormPrincipal->show();
   AboutBox->ShowAsSplash();
+  // Not once the session has ended during the splash.
+  if (FormPrincipal->isVisible())
+    FormPrincipal->AskWhichChildAtStart();
   FormPrincipal->StartDefaultExercise();
 
   // A window closed during the splash has already asked to quit, before the
@@ -99,6 +121,7 @@ int main(int argc, char *argv[]) {
   int result = 0;
   if (FormPrincipal->isVisible())
     result = app.exec();
+  FormPrincipal->EndRunFiles();
 
   delete FormPrincipal;
   return result;

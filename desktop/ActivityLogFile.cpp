@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,9 +19,14 @@ constexpr int MaxAttempts = 100;
 
 // A new file of the run at path; -1 when it cannot be made, errno saying
 // why. Readable too: should the file go, what it holds is copied from it.
+// Held with a shared lock while the run writes it, so it is not moved to
+// the shared folder under the run's hands.
 int OpenNewFile(const QString &path) {
   const QByteArray name = QFile::encodeName(path);
-  return ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+  const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+  if (fd >= 0)
+    ::flock(fd, LOCK_SH | LOCK_NB);
+  return fd;
 }
 
 } // namespace
@@ -97,8 +103,28 @@ ActivityLogFile::ActivityLogFile(QString folder, QDateTime start, QString extens
       header_(std::move(header)) {}
 
 ActivityLogFile::~ActivityLogFile() {
+  Close();
+}
+
+void ActivityLogFile::Close() {
   if (fd_ >= 0)
     ::close(fd_);
+  fd_ = -1;
+}
+
+void ActivityLogFile::EndAndStartAgain(const QDateTime &start, const QString &tail) {
+  // Lines still unwritten belong to the ended file; they are tried once
+  // more, and what the disk still refuses goes to the next file rather than
+  // nowhere.
+  if (fd_ >= 0 && !pending_.isEmpty()) {
+    const ssize_t written = ::write(fd_, pending_.constData(), size_t(pending_.size()));
+    if (written > 0)
+      pending_.remove(0, written);
+  }
+  Close();
+  path_.clear();
+  start_ = start;
+  tail_ = tail;
 }
 
 bool ActivityLogFile::Create(const QString &path) {

@@ -65,6 +65,11 @@ public:
   // unwritten or the file is still missing; the next line tries again.
   bool Append(const QString &line);
 
+  // Ends the file: it is closed, which lets it move to a shared folder (see
+  // SharedRecords.h), and the next line starts a new file, named after start
+  // and tail.
+  void EndAndStartAgain(const QDateTime &start, const QString &tail);
+
   // The run's file; empty until it has been made.
   QString Path() const { return path_; }
 
@@ -79,6 +84,7 @@ public:
 
 private:
   bool Open();
+  void Close();
   bool Create(const QString &path);
   bool Gone() const;
   bool MakeAgain();

@@ -9,11 +9,23 @@
 #include <chrono>
 #include <thread>
 
+namespace {
+bool waitsEnded = false;
+} // namespace
+
+void EndWaits() {
+  waitsEnded = true;
+  if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+    dispatcher->wakeUp();
+}
+
 void Delay(int milliseconds) {
   // A monotonic 64-bit clock: it never wraps in the life of the program and
   // does not jump when the wall clock is set.
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  if (waitsEnded)
+    return;
   if (QCoreApplication::instance() == nullptr) {
     std::this_thread::sleep_until(deadline);
     return;
@@ -41,7 +53,7 @@ void Delay(int milliseconds) {
   wake.setSingleShot(true);
   for (;;) {
     const Clock::duration left = deadline - Clock::now();
-    if (left <= Clock::duration::zero())
+    if (left <= Clock::duration::zero() || waitsEnded)
       return;
     if (!wake.isActive()) {
       // Timers count whole milliseconds and wake up to one late; the last

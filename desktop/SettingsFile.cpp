@@ -4,6 +4,7 @@
 #include "ProfileIni.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "Cp1252.h"
@@ -19,21 +20,84 @@ QString SettingsFilePath() {
          QStringLiteral("/taulescorvil.ini");
 }
 
+QStringList SystemSettingsFilePaths() {
+  QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+  // The first is the user's own.
+  if (!folders.isEmpty())
+    folders.removeFirst();
+  QStringList paths;
+  for (const QString &folder : folders) {
+    const QString path = folder + QStringLiteral("/taulescorvil.ini");
+    if (QFileInfo(path).isFile())
+      paths << path;
+  }
+  return paths;
+}
+
+namespace {
+
+// No stored value can be a line break: it stands for a missing key.
+const QByteArray Missing("\n");
+
+std::optional<QByteArray> Lookup(const QString &path, const QByteArray &key, int bufferSize) {
+  const QByteArray value =
+      GetProfileString(path, SettingsSection, key, Missing, std::max(bufferSize, 3));
+  if (value == Missing)
+    return std::nullopt;
+  return value.left(bufferSize - 1);
+}
+
+// The lock's mark, as in the desktop's own configuration files.
+QByteArray LockedKey(const char *key) {
+  return QByteArray(key) + "[$i]";
+}
+
+std::optional<QByteArray> LockedValue(const char *key, int bufferSize) {
+  for (const QString &path : SystemSettingsFilePaths())
+    if (std::optional<QByteArray> value = Lookup(path, LockedKey(key), bufferSize))
+      return value;
+  return std::nullopt;
+}
+
+QByteArray ReadLayered(const char *key, const char *defaultValue, int bufferSize) {
+  const QStringList system = SystemSettingsFilePaths();
+  for (const QString &path : system)
+    if (std::optional<QByteArray> value = Lookup(path, LockedKey(key), bufferSize))
+      return *value;
+  if (std::optional<QByteArray> value = Lookup(SettingsFilePath(), key, bufferSize))
+    return *value;
+  for (const QString &path : system)
+    if (std::optional<QByteArray> value = Lookup(path, key, bufferSize))
+      return *value;
+  return QByteArray(defaultValue).left(bufferSize - 1);
+}
+
+} // namespace
+
+bool SettingLocked(const char *key) {
+  return LockedValue(key, SettingTextLength + 2).has_value();
+}
+
+bool SettingSetSystemWide(const char *key) {
+  for (const QString &path : SystemSettingsFilePaths())
+    if (Lookup(path, key, SettingTextLength + 2) ||
+        Lookup(path, LockedKey(key), SettingTextLength + 2))
+      return true;
+  return false;
+}
+
 QByteArray ReadSetting(const char *key, const char *defaultValue) {
-  return GetProfileString(SettingsFilePath(), SettingsSection, key, defaultValue,
-                          SettingsReadBuffer);
+  return ReadLayered(key, defaultValue, SettingsReadBuffer);
 }
 
 QByteArray ReadSettingText(const char *key, const char *defaultValue) {
   // One byte more than a value may have, so a longer one shows.
-  const QByteArray value = GetProfileString(SettingsFilePath(), SettingsSection, key, defaultValue,
-                                            SettingTextLength + 2);
+  const QByteArray value = ReadLayered(key, defaultValue, SettingTextLength + 2);
   return value.size() > SettingTextLength ? QByteArray(defaultValue) : value;
 }
 
 QByteArray ReadSettingTextStart(const char *key, const char *defaultValue, int maxBytes) {
-  QByteArray value =
-      GetProfileString(SettingsFilePath(), SettingsSection, key, defaultValue, maxBytes + 2);
+  QByteArray value = ReadLayered(key, defaultValue, maxBytes + 2);
   if (value.size() > maxBytes) {
     qsizetype end = maxBytes;
     // Back to the first byte of a character: a UTF-8 character has at most
@@ -70,7 +134,8 @@ QString StorableText(const QString &text, qsizetype maxLength) {
 bool WriteSettings(const std::vector<Setting> &settings) {
   QList<ProfileEntry> entries;
   for (const Setting &setting : settings)
-    entries.append({QByteArray(setting.key), QByteArray(setting.value), setting.keepStored});
+    if (!SettingLocked(setting.key))
+      entries.append({QByteArray(setting.key), QByteArray(setting.value), setting.keepStored});
   const QString path = SettingsFilePath();
   ProfileWriteFailure failure = ProfileWriteFailure::None;
   if (WriteProfileStrings(path, SettingsSection, entries, &failure))

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -13,8 +14,23 @@
 // folder ($XDG_CONFIG_HOME, by default ~/.config).
 QString SettingsFilePath();
 
-// The value of key, cut to its first two characters, or defaultValue when
-// the file, the section or the key is missing.
+// The system-wide settings files: "taulescorvil.ini" in each of the
+// system's configuration folders (XDG_CONFIG_DIRS, /etc/xdg by default)
+// that has one, the first folder first. Same section and keys as the
+// user's file; their values are every account's defaults, read after the
+// user's file. A key written there as "KEY[$i]=value" is locked: that value
+// holds whatever the user's file says, the menu cannot change it and the
+// close never writes it to the user's file.
+QStringList SystemSettingsFilePaths();
+
+// Whether key is locked in a system-wide file.
+bool SettingLocked(const char *key);
+
+// Whether a system-wide file has a value for key, locked or not.
+bool SettingSetSystemWide(const char *key);
+
+// The value of key, cut to its first two characters: a locked one, else the
+// user's, else a system-wide one, else defaultValue.
 QByteArray ReadSetting(const char *key, const char *defaultValue);
 
 // The value of a key that keeps a text of its own rather than a mark, read
@@ -48,7 +64,8 @@ struct Setting {
   std::function<bool(const QByteArray &stored)> keepStored = nullptr;
 };
 
-// Stores every setting in one write of the file, which no other program
+// Stores every setting in the user's file (but those locked, which keep
+// whatever that file holds) in one write of the file, which no other program
 // writing it at the same moment can split; a file that cannot be written is
 // left as it was. Returns false then, and unless the file is marked
 // read-only (kept so on purpose) says on standard error why the settings

@@ -41,6 +41,8 @@ void TellPassedOver(const QString &folder, const ClassRecords &records, std::FIL
        "folders passed over (cannot be read)"},
       {records.tooLongPaths, "entry passed over (its path is too long to open)",
        "entries passed over (their paths are too long to open)"},
+      {records.copiedFiles, ".csv file passed over (a copy of one read)",
+       ".csv files passed over (copies of ones read)"},
   };
   for (const auto &kind : passedOver)
     if (kind.count > 0)

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,9 +171,34 @@ FolderRead ReadRecordsFolder(const QString &folder, RecordSink &sink, FolderCoun
   if (goOn && !goOn(progress))
     return FolderRead::Cancelled;
 
+  // A run's file is named after the run: one that stands twice, with the
+  // same bytes (a copy collected with the shared folder, or a move to it
+  // cut short), holds the same rows, which are counted once.
+  std::map<QByteArray, std::vector<QByteArray>> sameName;
+  for (const QByteArray &file : files)
+    sameName[file.mid(file.lastIndexOf('/') + 1)].push_back(file);
+  std::set<QByteArray> copies;
+  for (const auto &[base, paths] : sameName) {
+    if (paths.size() < 2)
+      continue;
+    std::vector<QByteArray> texts;
+    for (const QByteArray &path : paths) {
+      QFile file(QFile::decodeName(path));
+      const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+      if (!text.isEmpty() && std::find(texts.begin(), texts.end(), text) != texts.end())
+        copies.insert(path);
+      else
+        texts.push_back(text);
+    }
+  }
+
   bool cancelled = false;
   std::vector<char> buffer(ChunkBytes);
   for (const QByteArray &file : files) {
+    if (copies.count(file) != 0) {
+      ++counts.copiedFiles;
+      continue;
+    }
     const qint64 before = progress.bytesRead;
     qint64 bytes = 0;
     const bool record = ReadFileInto(

@@ -30,6 +30,8 @@ struct FolderCounts {
   // Record files read, and .csv files passed over whole as not records.
   qint64 recordFiles = 0;
   qint64 otherFiles = 0;
+  // Copies passed over: files of a name already read, with the same bytes.
+  qint64 copiedFiles = 0;
   // Passed over without a look inside: ".csv" entries that are no regular
   // files (pipes, devices, sockets, links to them), files that could not be
   // opened, folders below that could not be listed, and entries whose path
@@ -56,6 +58,8 @@ using ReadGoOn = std::function<bool(const ReadProgress &)>;
 // folders are passed over, and links to folders are not followed (no loops).
 // Files are read in the order of their paths, in pieces with a bounded line
 // length, so a huge file of garbage needs no more memory than a small one.
+// A file of the same name and the same bytes as another one is a copy of the
+// same run: read once.
 // goOn is asked now and then, from the reading thread; false cancels, and the
 // sink then holds what was read so far. Missing or Unreadable only for the
 // folder itself; folders and files below it that cannot be read are passed

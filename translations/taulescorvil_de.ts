@@ -519,6 +519,21 @@
         <translation>Der Ordner der Aufzeichnungen ließ sich nicht öffnen. Die Aufzeichnungen liegen in:</translation>
     </message>
     <message>
+        <source>Who are you?</source>
+        <comment>ClassListTitle</comment>
+        <translation>Wer bist du?</translation>
+    </message>
+    <message>
+        <source>Choose your name:</source>
+        <comment>ClassListPrompt</comment>
+        <translation>Wähle deinen Namen:</translation>
+    </message>
+    <message>
+        <source>Records waiting for the shared folder: %1</source>
+        <comment>RecordsWaiting</comment>
+        <translation>Aufzeichnungen, die auf den gemeinsamen Ordner warten: %1</translation>
+    </message>
+    <message>
         <source>Right but slow</source>
         <comment>ProgressStandingRightButSlow</comment>
         <translation>Richtig, aber langsam</translation>

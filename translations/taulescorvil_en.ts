@@ -519,6 +519,21 @@
         <translation>The records folder could not be opened. The records are in:</translation>
     </message>
     <message>
+        <source>Who are you?</source>
+        <comment>ClassListTitle</comment>
+        <translation>Who are you?</translation>
+    </message>
+    <message>
+        <source>Choose your name:</source>
+        <comment>ClassListPrompt</comment>
+        <translation>Choose your name:</translation>
+    </message>
+    <message>
+        <source>Records waiting for the shared folder: %1</source>
+        <comment>RecordsWaiting</comment>
+        <translation>Records waiting for the shared folder: %1</translation>
+    </message>
+    <message>
         <source>Right but slow</source>
         <comment>ProgressStandingRightButSlow</comment>
         <translation>Right but slow</translation>

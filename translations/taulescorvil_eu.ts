@@ -519,6 +519,21 @@
         <translation>Ezin izan da erregistroen karpeta ireki. Erregistroak hemen daude:</translation>
     </message>
     <message>
+        <source>Who are you?</source>
+        <comment>ClassListTitle</comment>
+        <translation>Nor zara?</translation>
+    </message>
+    <message>
+        <source>Choose your name:</source>
+        <comment>ClassListPrompt</comment>
+        <translation>Aukeratu zure izena:</translation>
+    </message>
+    <message>
+        <source>Records waiting for the shared folder: %1</source>
+        <comment>RecordsWaiting</comment>
+        <translation>Karpeta partekatuaren zain dauden erregistroak: %1</translation>
+    </message>
+    <message>
         <source>Right but slow</source>
         <comment>ProgressStandingRightButSlow</comment>
         <translation>Zuzen baina motel</translation>

@@ -519,6 +519,21 @@
         <translation>Impossible d&apos;ouvrir le dossier des relevés. Les relevés sont dans :</translation>
     </message>
     <message>
+        <source>Who are you?</source>
+        <comment>ClassListTitle</comment>
+        <translation>Qui es-tu ?</translation>
+    </message>
+    <message>
+        <source>Choose your name:</source>
+        <comment>ClassListPrompt</comment>
+        <translation>Choisis ton nom :</translation>
+    </message>
+    <message>
+        <source>Records waiting for the shared folder: %1</source>
+        <comment>RecordsWaiting</comment>
+        <translation>Relevés en attente du dossier partagé : %1</translation>
+    </message>
+    <message>
         <source>Right but slow</source>
         <comment>ProgressStandingRightButSlow</comment>
         <translation>Juste mais lent</translation>

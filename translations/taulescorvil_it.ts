@@ -519,6 +519,21 @@
         <translation>Non è stato possibile aprire la cartella dei registri. I registri sono in:</translation>
     </message>
     <message>
+        <source>Who are you?</source>
+        <comment>ClassListTitle</comment>
+        <translation>Chi sei?</translation>
+    </message>
+    <message>
+        <source>Choose your name:</source>
+        <comment>ClassListPrompt</comment>
+        <translation>Scegli il tuo nome:</translation>
+    </message>
+    <message>
+        <source>Records waiting for the shared folder: %1</source>
+        <comment>RecordsWaiting</comment>
+        <translation>Registri in attesa della cartella condivisa: %1</translation>
+    </message>
+    <message>
         <source>Right but slow</source>
         <comment>ProgressStandingRightButSlow</comment>
         <translation>Giusto ma lento</translation>

@@ -158,6 +158,9 @@ private slots:
   void utf16FileReadAndWrittenBack();
   void utf16FileThatDoesNotDecodeIsLeftAlone_data();
   void utf16FileThatDoesNotDecodeIsLeftAlone();
+  void systemWideFile_data();
+  void systemWideFile();
+  void lockedKeyIsNeverWritten();
 
 private:
   void setConfigFolder(const QString &folder);
@@ -661,6 +664,81 @@ void TestSettingsFile::utf16FileThatDoesNotDecodeIsLeftAlone() {
   QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read as a settings file"));
   QVERIFY(!WriteSettings({{"BOTONS", "NO"}, {"LLEGIR", "NO"}, {"LLENGUA", "1"}}));
   QCOMPARE(readFile(path()), bytes);
+}
+
+// The school's file in the system's configuration folders: defaults for
+// every account, and keys locked with "[$i]" that the user's file cannot
+// override. Each row: the system file, the user's, the key, what reads.
+void TestSettingsFile::systemWideFile_data() {
+  QTest::addColumn<QByteArray>("system"); // empty: no file at all
+  QTest::addColumn<QByteArray>("user");
+  QTest::addColumn<QByteArray>("key");
+  QTest::addColumn<QByteArray>("expected");
+  QTest::addColumn<bool>("locked");
+  QTest::newRow("no system file") << QByteArray() << QByteArray("[ZOVEZA]\nBOTONS=SI\n")
+                                  << QByteArray("BOTONS") << QByteArray("SI") << false;
+  QTest::newRow("system default for every account")
+      << QByteArray("[ZOVEZA]\nBOTONS=SI\n") << QByteArray() << QByteArray("BOTONS")
+      << QByteArray("SI") << false;
+  QTest::newRow("the user's choice over the default")
+      << QByteArray("[ZOVEZA]\nBOTONS=SI\n") << QByteArray("[ZOVEZA]\nBOTONS=NO\n")
+      << QByteArray("BOTONS") << QByteArray("NO") << false;
+  QTest::newRow("an empty value is a value")
+      << QByteArray("[ZOVEZA]\nTAULES=7\n") << QByteArray("[ZOVEZA]\nTAULES=\n")
+      << QByteArray("TAULES") << QByteArray("") << false;
+  QTest::newRow("locked over the user's")
+      << QByteArray("[ZOVEZA]\nTAULES[$i]=7\n") << QByteArray("[ZOVEZA]\nTAULES=3\n")
+      << QByteArray("TAULES") << QByteArray("7") << true;
+  QTest::newRow("locked, cut as any value")
+      << QByteArray("[zoveza]\nbotons[$i]=SIX\n") << QByteArray("[ZOVEZA]\nBOTONS=NO\n")
+      << QByteArray("BOTONS") << QByteArray("SI") << true;
+  QTest::newRow("a lock locks its own key only")
+      << QByteArray("[ZOVEZA]\nTAULES[$i]=7\n") << QByteArray("[ZOVEZA]\nBOTONS=SI\n")
+      << QByteArray("BOTONS") << QByteArray("SI") << false;
+  QTest::newRow("a lock in the user's file is none")
+      << QByteArray() << QByteArray("[ZOVEZA]\nTAULES[$i]=7\n") << QByteArray("TAULES")
+      << QByteArray("-") << false;
+  QTest::newRow("another section's lock is none")
+      << QByteArray("[Altres]\nTAULES[$i]=7\n") << QByteArray() << QByteArray("TAULES")
+      << QByteArray("-") << false;
+}
+
+void TestSettingsFile::systemWideFile() {
+  QFETCH(QByteArray, system);
+  QFETCH(QByteArray, user);
+  QFETCH(QByteArray, key);
+  QFETCH(QByteArray, expected);
+  QFETCH(bool, locked);
+  QTemporaryDir systemDir;
+  // A folder without the file first, as XDG_CONFIG_DIRS may list.
+  qputenv("XDG_CONFIG_DIRS", (dir->path() + "/none:" + systemDir.path()).toLocal8Bit());
+  if (!system.isEmpty())
+    writeFile(systemDir.path() + "/taulescorvil.ini", system);
+  if (!user.isEmpty())
+    writeFile(path(), user);
+  const bool text = key == "TAULES";
+  const QByteArray value =
+      text ? ReadSettingText(key.constData(), "-") : ReadSetting(key.constData(), "-");
+  qunsetenv("XDG_CONFIG_DIRS");
+  QCOMPARE(value, expected);
+  qputenv("XDG_CONFIG_DIRS", systemDir.path().toLocal8Bit());
+  QCOMPARE(SettingLocked(key.constData()), locked);
+  qunsetenv("XDG_CONFIG_DIRS");
+}
+
+// The close writes the keys the user may change and leaves a locked one's
+// line as it was, byte for byte.
+void TestSettingsFile::lockedKeyIsNeverWritten() {
+  QTemporaryDir systemDir;
+  qputenv("XDG_CONFIG_DIRS", systemDir.path().toLocal8Bit());
+  writeFile(systemDir.path() + "/taulescorvil.ini", "[ZOVEZA]\nTAULES[$i]=7\nBOTONS=SI\n");
+  writeFile(path(), "[ZOVEZA]\nTAULES = 3\n");
+  QVERIFY(WriteSettings({{"BOTONS", "NO"}, {"TAULES", "7"}}));
+  QCOMPARE(readFile(path()), QByteArray("[ZOVEZA]\nTAULES = 3\nBOTONS=NO\n"));
+  QFile::remove(path());
+  QVERIFY(WriteSettings({{"TAULES", "7"}, {"BOTONS", "SI"}}));
+  QCOMPARE(readFile(path()), QByteArray("[ZOVEZA]\nBOTONS=SI\n"));
+  qunsetenv("XDG_CONFIG_DIRS");
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

@@ -188,3 +188,21 @@ TEST_F(ClassReport, FailsWhenTheReportCannotBeWritten) {
 }
 
 } // namespace
+
+// A run's record collected twice (the shared folder and a machine's own, or
+// a move to the shared folder cut short) counts once; another run's file
+// that happens to share its name is its own.
+TEST_F(ClassReport, CopyOfARecordCountsOnce) {
+  const QByteArray header = RecordHeader().toUtf8() + "\r\n";
+  const QByteArray anna =
+      header + "2026-12-17T10:19:19+01:00,Anna,aula-1,TM1X,7 x 8,7 x 8,56,right,2.5\r\n";
+  Write("classe/2026-12-17_10-19-00_Anna_aula-1.csv", anna);
+  Write("aula-1/2026-12-17_10-19-00_Anna_aula-1.csv", anna);
+  Write("copia/2026-12-17_10-19-00_Anna_aula-1.csv", anna);
+  Write("aula-2/2026-12-17_10-19-00_Anna_aula-1.csv",
+        header + "2026-12-17T10:19:19+01:00,Anna,aula-1,TM1X,7 x 8,7 x 8,54,wrong,2.5\r\n");
+  const Outcome outcome = Report(dir_.path());
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, std::string(Header) + "Anna,TM1X,7 x 8,2,1,1,0,2.5,1\r\n");
+  EXPECT_EQ(outcome.err, "taulescorvil: 2 .csv files passed over (copies of ones read)\n");
+}
