@@ -21,7 +21,7 @@ int ReadReportFolder(const QString &folder, ClassRecords &records, std::FILE *er
   return 2;
 }
 
-void TellPassedOver(const QString &folder, const ClassRecords &records, std::FILE *err) {
+void TellPassedOver(const QString &folder, const FolderCounts &records, std::FILE *err) {
   // What was passed over is told, each kind with its count; none of it is a
   // failure of the report.
   const struct {
@@ -59,12 +59,19 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
     return status;
   SummaryFilter filter;
   filter.fluencyTenths = fluencyTenths;
-  const QByteArray csv = Summary(records, filter).ExportCsv();
-  if (std::fwrite(csv.constData(), 1, std::size_t(csv.size()), out) != std::size_t(csv.size()) ||
-      std::fflush(out) != 0) {
+  const Summary summary(records, filter);
+  // The rows are summed up: their room is given back before the report is
+  // written, and only the counts of what was passed over are kept.
+  const FolderCounts counts = records;
+  records = ClassRecords();
+  const bool written = summary.WriteCsv([out](QByteArrayView piece) {
+    return std::fwrite(piece.data(), 1, std::size_t(piece.size()), out) ==
+           std::size_t(piece.size());
+  });
+  if (!written || std::fflush(out) != 0) {
     std::fprintf(err, "taulescorvil: the report could not be written\n");
     return 1;
   }
-  TellPassedOver(folder, records, err);
+  TellPassedOver(folder, counts, err);
   return 0;
 }

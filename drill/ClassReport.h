@@ -11,6 +11,7 @@
 #include "Fluency.h"
 
 class ClassRecords;
+struct FolderCounts;
 
 // Writes the summary of every record in the folder (and the folders below
 // it) to out as CSV, the same as the progress window's export, and returns
@@ -28,4 +29,4 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err,
 int ReadReportFolder(const QString &folder, ClassRecords &records, std::FILE *err);
 // Tells on err the lines skipped and what was passed over, each kind with its
 // count, and a folder with no records at all.
-void TellPassedOver(const QString &folder, const ClassRecords &records, std::FILE *err);
+void TellPassedOver(const QString &folder, const FolderCounts &records, std::FILE *err);

@@ -498,17 +498,27 @@ char *WriteNumber(char *at, long long number) {
 } // namespace
 
 QByteArray Summary::ExportCsv() const {
+  QByteArray text;
+  WriteCsv([&text](QByteArrayView piece) {
+    text.append(piece);
+    return true;
+  });
+  return text;
+}
+
+bool Summary::WriteCsv(const std::function<bool(QByteArrayView)> &write) const {
+  constexpr qsizetype Piece = 64 * 1024;
   const std::string_view header =
       "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n";
   std::string child;
   const QString *childOf = nullptr;
   // Each fact's field is written once, however many children it has.
   std::vector<std::string> factFields(static_cast<std::size_t>(factCount_));
-  QByteArray text;
+  QByteArray text(Piece + 1024, Qt::Uninitialized);
   qsizetype used = 0;
   const auto room = [&](qsizetype bytes) {
     if (used + bytes > text.size())
-      text.resize(std::max(used + bytes, text.size() * 2));
+      text.resize(used + bytes);
     return text.data() + used;
   };
   std::memcpy(room(qsizetype(header.size())), header.data(), header.size());
@@ -550,7 +560,11 @@ QByteArray Summary::ExportCsv() const {
     *at++ = '\r';
     *at++ = '\n';
     used = at - text.data();
+    if (used >= Piece) {
+      if (!write(QByteArrayView(text.constData(), used)))
+        return false;
+      used = 0;
+    }
   }
-  text.resize(used);
-  return text;
+  return used == 0 || write(QByteArrayView(text.constData(), used));
 }

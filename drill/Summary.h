@@ -181,6 +181,10 @@ public:
   // row per entry of Facts(), in UTF-8, lines ended by CR LF; the median with
   // one decimal, or two when it falls halfway between two tenths.
   QByteArray ExportCsv() const;
+  // The same text handed to write in pieces of a few dozen kilobytes, so a
+  // class's report needs no room for all of it at once; stops, and returns
+  // false, at the first piece write refuses.
+  bool WriteCsv(const std::function<bool(QByteArrayView)> &write) const;
 
 private:
   // Where a child's entries of a mode are in facts_.
