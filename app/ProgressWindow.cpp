@@ -360,6 +360,7 @@ void ProgressWindow::MakeControls() {
                          text(TextKey::ProgressSignedTitle), modes_);
   modesView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   signedLayout->addWidget(modesView_);
+  FitModesColumns();
   middle->addWidget(signedBox, 1);
   layout->addLayout(middle, 3);
 
@@ -515,8 +516,19 @@ void ProgressWindow::ShowSummary() {
   for (std::size_t i = 0; i < TableTabs.size(); ++i)
     grids_[i]->SetGrid(summary.TableGrid(name, TableTabs[i].mode));
   modes_->SetSummary(summary, name);
+  FitModesColumns();
+  class_->SetOverview(ClassOverviewOf(*shown_.byChild));
+  trend_->SetTrends(TableTrends(*shown_.byChild));
+  ShowCounts();
+  ShowChart();
+  emit SummaryShown();
+}
+
+void ProgressWindow::FitModesColumns() {
   // Every column as wide as its widest text in this language, the table as
-  // wide as its columns: a median is never cut to its whole seconds.
+  // wide as its columns: a median is never cut to its whole seconds, and
+  // every heading is in view from the first show, before the records are
+  // read.
   modesView_->ensurePolished();
   int columns = 0;
   for (int column = 0; column < modes_->columnCount(); ++column)
@@ -524,11 +536,6 @@ void ProgressWindow::ShowSummary() {
                         static_cast<QAbstractItemView *>(modesView_)->sizeHintForColumn(column));
   modesView_->setMinimumWidth(columns + 2 * modesView_->frameWidth() +
                               modesView_->verticalScrollBar()->sizeHint().width());
-  class_->SetOverview(ClassOverviewOf(*shown_.byChild));
-  trend_->SetTrends(TableTrends(*shown_.byChild));
-  ShowCounts();
-  ShowChart();
-  emit SummaryShown();
 }
 
 void ProgressWindow::ShowCounts() {

@@ -88,6 +88,7 @@ private:
   void SetReading(bool reading);
   void EnableExport();
   void PlaceOnFirstShow();
+  void FitModesColumns();
   void ShowCounts();
 
   Language language_;
