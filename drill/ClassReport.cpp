@@ -59,15 +59,18 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
     return status;
   SummaryFilter filter;
   filter.fluencyTenths = fluencyTenths;
-  const Summary summary(records, filter);
-  // The rows are summed up: their room is given back before the report is
-  // written, and only the counts of what was passed over are kept.
-  const FolderCounts counts = records;
-  records = ClassRecords();
-  const bool written = summary.WriteCsv([out](QByteArrayView piece) {
+  // Each entry is written out as the summary comes to it, and none is kept:
+  // a class's year of answers needs no room for its summary.
+  SummaryCsvWriter writer([out](QByteArrayView piece) {
     return std::fwrite(piece.data(), 1, std::size_t(piece.size()), out) ==
            std::size_t(piece.size());
   });
+  const Summary summary(records, filter, [&writer](const FactTally &entry, std::int32_t fact) {
+    writer.Add(entry, fact);
+  });
+  const bool written = writer.Finish();
+  const FolderCounts counts = records;
+  records = ClassRecords();
   if (!written || std::fflush(out) != 0) {
     std::fprintf(err, "taulescorvil: the report could not be written\n");
     return 1;

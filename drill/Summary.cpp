@@ -201,6 +201,14 @@ int BitsFor(std::size_t count) {
 } // namespace
 
 Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
+  Make(records, filter, {});
+}
+
+Summary::Summary(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take) {
+  Make(records, filter, take);
+}
+
+void Summary::Make(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take) {
   const std::int32_t from = filter.from.isValid() ? std::int32_t(filter.from.toJulianDay())
                                                   : std::numeric_limits<std::int32_t>::min();
   const std::int32_t to = filter.to.isValid() ? std::int32_t(filter.to.toJulianDay())
@@ -325,9 +333,11 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
   std::size_t groups = 0;
   for (std::size_t i = 0; i < keys.size(); ++i)
     groups += i == 0 || keys[i] >> groupShift != keys[i - 1] >> groupShift;
-  facts_.reserve(groups);
-  factOrder_.reserve(groups);
-  factIds_.reserve(groups);
+  if (!take) {
+    facts_.reserve(groups);
+    factOrder_.reserve(groups);
+    factIds_.reserve(groups);
+  }
   std::vector<std::int32_t> place(childCount, -1); // child rank to its place here
   std::vector<std::int32_t> tenths;
   const auto tenthsOf = [&](std::uint64_t key) {
@@ -367,7 +377,12 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
                     : (tenthsOf(keys[middle - 1]) + tenthsOf(keys[middle])) / 2.0) /
           10;
       const auto fact = std::size_t(factOrder[group & ((std::uint64_t(1) << factBits) - 1)].second);
-      facts_.push_back({children_.back(), Exercises[mode].mode, records.facts_[fact], tally});
+      FactTally entry{children_.back(), Exercises[mode].mode, records.facts_[fact], tally};
+      if (take) {
+        take(entry, std::int32_t(fact));
+        continue;
+      }
+      facts_.push_back(std::move(entry));
       factOrder_.push_back(records.factOrder_[fact]);
       factIds_.push_back(std::int32_t(fact));
     }
@@ -507,64 +522,80 @@ QByteArray Summary::ExportCsv() const {
 }
 
 bool Summary::WriteCsv(const std::function<bool(QByteArrayView)> &write) const {
-  constexpr qsizetype Piece = 64 * 1024;
+  SummaryCsvWriter writer(write);
+  for (std::size_t i = 0; i < facts_.size(); ++i)
+    writer.Add(facts_[i], factIds_[i]);
+  return writer.Finish();
+}
+
+namespace {
+constexpr qsizetype CsvPiece = 64 * 1024;
+} // namespace
+
+SummaryCsvWriter::SummaryCsvWriter(Write write)
+    : write_(std::move(write)), text_(CsvPiece + 1024, Qt::Uninitialized) {
   const std::string_view header =
       "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n";
-  std::string child;
-  const QString *childOf = nullptr;
-  // Each fact's field is written once, however many children it has.
-  std::vector<std::string> factFields(static_cast<std::size_t>(factCount_));
-  QByteArray text(Piece + 1024, Qt::Uninitialized);
-  qsizetype used = 0;
-  const auto room = [&](qsizetype bytes) {
-    if (used + bytes > text.size())
-      text.resize(used + bytes);
-    return text.data() + used;
-  };
-  std::memcpy(room(qsizetype(header.size())), header.data(), header.size());
-  used += qsizetype(header.size());
-  for (std::size_t i = 0; i < facts_.size(); ++i) {
-    const FactTally &entry = facts_[i];
-    // Entries share their child's text: written once per child.
-    if (childOf == nullptr || !entry.child.isSharedWith(*childOf)) {
-      childOf = &entry.child;
-      child.clear();
-      AppendCsvField(child, entry.child);
-    }
-    std::string &fact = factFields[std::size_t(factIds_[i])];
-    if (fact.empty())
-      AppendCsvField(fact, entry.fact);
-    const std::string_view mode = ExerciseOf(entry.mode).name;
-    // Six numbers of at most 24 characters, separators and the line end.
-    char *at = room(qsizetype(child.size() + mode.size() + fact.size() + 6 * 24 + 16));
-    at = std::copy(child.begin(), child.end(), at);
-    *at++ = ',';
-    at = std::copy(mode.begin(), mode.end(), at);
-    *at++ = ',';
-    at = std::copy(fact.begin(), fact.end(), at);
-    const Tally &t = entry.tally;
-    for (const int count : {t.asked, t.right, t.wrong, t.gaveUp}) {
-      *at++ = ',';
-      at = WriteNumber(at, count);
-    }
-    *at++ = ',';
-    // Medians fall on twentieths: tenths, or halfway between two of them.
-    const long long twentieths = std::llround(t.medianSeconds * 20);
-    at = WriteNumber(at, twentieths / 20);
-    *at++ = '.';
-    *at++ = char('0' + (twentieths % 20) / 2);
-    if (twentieths % 2 != 0)
-      *at++ = '5';
-    *at++ = ',';
-    at = WriteNumber(at, t.fluent);
-    *at++ = '\r';
-    *at++ = '\n';
-    used = at - text.data();
-    if (used >= Piece) {
-      if (!write(QByteArrayView(text.constData(), used)))
-        return false;
-      used = 0;
-    }
+  std::memcpy(Room(qsizetype(header.size())), header.data(), header.size());
+  used_ += qsizetype(header.size());
+}
+
+char *SummaryCsvWriter::Room(qsizetype bytes) {
+  if (used_ + bytes > text_.size())
+    text_.resize(used_ + bytes);
+  return text_.data() + used_;
+}
+
+bool SummaryCsvWriter::Add(const FactTally &entry, std::int32_t factId) {
+  if (!written_)
+    return false;
+  // Entries share their child's text: its field is made once per child.
+  if (child_.empty() || !entry.child.isSharedWith(childOf_)) {
+    childOf_ = entry.child;
+    child_.clear();
+    AppendCsvField(child_, entry.child);
   }
-  return used == 0 || write(QByteArrayView(text.constData(), used));
+  if (std::size_t(factId) >= factFields_.size())
+    factFields_.resize(std::size_t(factId) + 1);
+  std::string &fact = factFields_[std::size_t(factId)];
+  if (fact.empty())
+    AppendCsvField(fact, entry.fact);
+  const std::string_view mode = ExerciseOf(entry.mode).name;
+  // Six numbers of at most 24 characters, separators and the line end.
+  char *at = Room(qsizetype(child_.size() + mode.size() + fact.size() + 6 * 24 + 16));
+  at = std::copy(child_.begin(), child_.end(), at);
+  *at++ = ',';
+  at = std::copy(mode.begin(), mode.end(), at);
+  *at++ = ',';
+  at = std::copy(fact.begin(), fact.end(), at);
+  const Tally &t = entry.tally;
+  for (const int count : {t.asked, t.right, t.wrong, t.gaveUp}) {
+    *at++ = ',';
+    at = WriteNumber(at, count);
+  }
+  *at++ = ',';
+  // Medians fall on twentieths: tenths, or halfway between two of them.
+  const long long twentieths = std::llround(t.medianSeconds * 20);
+  at = WriteNumber(at, twentieths / 20);
+  *at++ = '.';
+  *at++ = char('0' + (twentieths % 20) / 2);
+  if (twentieths % 2 != 0)
+    *at++ = '5';
+  *at++ = ',';
+  at = WriteNumber(at, t.fluent);
+  *at++ = '\r';
+  *at++ = '\n';
+  used_ = at - text_.data();
+  if (used_ >= CsvPiece) {
+    written_ = write_(QByteArrayView(text_.constData(), used_));
+    used_ = 0;
+  }
+  return written_;
+}
+
+bool SummaryCsvWriter::Finish() {
+  if (written_ && used_ > 0)
+    written_ = write_(QByteArrayView(text_.constData(), used_));
+  used_ = 0;
+  return written_;
 }

@@ -142,6 +142,30 @@ struct ModeWeek {
 
 using Grid = std::array<std::array<Tally, 10>, 10>;
 
+// The summary's CSV text (see Summary::ExportCsv) made as its entries come:
+// the header, then a line per Add, handed to write in pieces of a few dozen
+// kilobytes. Once write refuses a piece, nothing more is written, and Add and
+// Finish return false.
+class SummaryCsvWriter {
+public:
+  using Write = std::function<bool(QByteArrayView)>;
+  explicit SummaryCsvWriter(Write write);
+  // fact: the fact's number among the records' facts, whose field is made
+  // once however many children have it.
+  bool Add(const FactTally &entry, std::int32_t fact);
+  bool Finish();
+
+private:
+  char *Room(qsizetype bytes);
+  Write write_;
+  bool written_ = true;
+  QString childOf_; // the child of the last line, and its field
+  std::string child_;
+  std::vector<std::string> factFields_;
+  QByteArray text_;
+  qsizetype used_ = 0;
+};
+
 // Everything here is computed once, when the summary is made; the getters
 // only look up. Tallies are a child's; days and weeks may be a child's or,
 // for an empty name, the whole filter's.
@@ -149,6 +173,12 @@ class Summary {
 public:
   Summary() = default;
   explicit Summary(const ClassRecords &records, const SummaryFilter &filter = {});
+  // Hands each entry of Facts(), in order, with its fact's number among the
+  // records' facts, to take, and keeps none: a report that writes the
+  // entries out as they come needs no room for all of them. Facts() is then
+  // empty, and the tallies of a fact, a mode or a grid are not kept either.
+  using TakeFact = std::function<void(const FactTally &entry, std::int32_t fact)>;
+  Summary(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take);
 
   // Children with rows in the filter, in order of their names.
   QStringList Children() const;
@@ -193,6 +223,7 @@ private:
     Tally tally;
   };
   const ModeEntries *EntriesOf(const QString &child, ExerciseMode mode) const;
+  void Make(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take);
 
   std::vector<FactTally> facts_;
   std::vector<std::uint64_t> factOrder_; // beside facts_: the fact's sort key
