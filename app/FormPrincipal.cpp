@@ -487,6 +487,10 @@ void TFormPrincipal::FormCreate() {
   RecordFile.SetNameTail(RunNameTail(ChildName, MachineName));
   RecordFile.ShareNameWith(&LogFile);
   valuesAtStart_ = SettingValues();
+  // Read only, never written back: a school sets it for every child, and a
+  // value that is not a time means the usual one.
+  fluencyTenths_ =
+      ParseFluencyTime(ReadSettingText("FLUIDESA", "3")).value_or(DefaultFluencyTenths);
   // The rehearsal's key is read before the child's name.
   settingsTaken_ = true;
   if (RehearsalOn())
@@ -966,8 +970,11 @@ void TFormPrincipal::MenuVeureElProgresClick() {
   // One window at a time; asked again, it comes to the front.
   if (!ProgressWindow_) {
     MoveRecordsToSharedFolder();
-    ProgressWindow_ = new ProgressWindow(RecordsFolder(), InterfaceLanguage(), this);
+    ProgressWindow_ = new ProgressWindow(RecordsFolder(), InterfaceLanguage(), this, progressSize_,
+                                         fluencyTenths_);
     ProgressWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ProgressWindow_, &ProgressWindow::Closing, this,
+            [this](QSize size) { progressSize_ = size; });
   }
   ProgressWindow_->show();
   ProgressWindow_->raise();

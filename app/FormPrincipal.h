@@ -21,6 +21,7 @@
 #include "ActivityLogFile.h"
 #include "Controls.h"
 #include "Exercises.h"
+#include "Fluency.h"
 #include "Language.h"
 #include "MainWindowLayout.h"
 #include "OuterPlacement.h"
@@ -211,6 +212,8 @@ public:
   // name chosen in the menu, empty while the account's name stands in.
   QByteArray ChildNameSetting() const;
   void TakeChildNameSetting(const QByteArray &value);
+  // The fluency time (key FLUIDESA, seconds with one decimal at most).
+  int FluencyTenths() const { return fluencyTenths_; }
   // The child at the machine from now on; an empty name gives the account's.
   // Once the run's files are made, a new child ends them, whole, and starts
   // a new pair named after the new child, whose misses the rehearsal
@@ -352,6 +355,9 @@ private:
   // Disables the menu item (or menu) of a key the school locked.
   void LockSettingItem(const char *itemName);
   QPointer<ProgressWindow> ProgressWindow_;
+  // The progress window's size when last closed in this run.
+  QSize progressSize_;
+  int fluencyTenths_ = DefaultFluencyTenths;
   // The value of each settings key as the settings file left it at creation.
   std::vector<QByteArray> valuesAtStart_;
 };

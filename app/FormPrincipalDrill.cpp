@@ -59,7 +59,9 @@ void TFormPrincipal::BitBtnDAcordClick() {
   const Judgement judgement = JudgeAnswer(question, typed);
   if (RehearsalOn()) {
     if (judgement.right)
-      MissedFacts.AnsweredRight(SelectedMode(), question);
+      MissedFacts.AnsweredRight(
+          SelectedMode(), question,
+          IsFluent(Verdict::Right, ShownTenths(QuestionShownForMs()), FluencyTenths()));
     else
       MissedFacts.Missed(SelectedMode(), question);
   }

@@ -105,7 +105,6 @@ enum class TextKey {
   ProgressStandingNeverAsked,
   ProgressStandingMostlyMissed,
   ProgressStandingSometimes,
-  ProgressStandingMostlyRight,
   ProgressLegendName,
   ProgressSignedTitle,
   ProgressColumnExercise,
@@ -132,6 +131,33 @@ enum class TextKey {
   ClassListPrompt,
   // The quiet line that says ended runs wait for the shared folder.
   RecordsWaiting, // %1: how many files
+  // The two standings that tell fluent from slow, the class view and its
+  // trend, and the printed pages.
+  ProgressStandingRightButSlow,
+  ProgressStandingFluent,
+  ProgressCellFluent, // %1 right within %2 seconds
+  ProgressTabClass,
+  ProgressClassCaption,
+  ProgressClassName,
+  ProgressClassCellSpoken, // %1 the table, then three counts of facts
+  ProgressColumnChild,
+  ProgressColumnWeakest,
+  ProgressColumnLastDay,
+  ProgressTrendTitle,
+  ProgressColumnTable,
+  ProgressColumnFirstWeek,
+  ProgressColumnLastWeek,
+  ProgressColumnShareRight,
+  ProgressColumnShareFluent,
+  ProgressPrint,
+  ProgressPrintTitle,
+  ProgressPrintFailed,
+  ProgressPrintClassCaption,
+  ProgressPrintClassTitle,
+  ProgressPrintDates,    // %1 first day, %2 last day
+  ProgressPrintWeakFact, // fact, table, right, asked, fluent, median
+  ProgressPrintNoWeakFact,
+  ProgressPrintFluency, // %1 seconds
   Count
 };
 

@@ -4,8 +4,12 @@
 #include "Languages.h"
 #include "ProgressModel.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -45,12 +49,62 @@ ProgressChart::ProgressChart(Language language, QWidget *parent)
   setAccessibleDescription(Describe());
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Base);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void ProgressChart::SetPeriods(std::vector<PeriodTally> periods, bool weeks) {
   periods_ = std::move(periods);
   weeks_ = weeks;
+  current_ = -1;
   setAccessibleDescription(Describe());
+  update();
+}
+
+void ProgressChart::Choose(int period) {
+  if (periods_.empty())
+    return;
+  current_ = std::clamp(period, 0, static_cast<int>(periods_.size()) - 1);
+  setAccessibleDescription(Describe());
+  // Said as it changes: the description is what a screen reader reads of
+  // the focused chart.
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+  update();
+}
+
+void ProgressChart::keyPressEvent(QKeyEvent *event) {
+  const int last = static_cast<int>(periods_.size()) - 1;
+  // Before any choice the first arrow chooses the newest period, the one a
+  // teacher asks about first.
+  switch (event->key()) {
+  case Qt::Key_Left:
+  case Qt::Key_Up:
+    Choose(current_ < 0 ? last : current_ - 1);
+    break;
+  case Qt::Key_Right:
+  case Qt::Key_Down:
+    Choose(current_ < 0 ? last : current_ + 1);
+    break;
+  case Qt::Key_Home:
+    Choose(0);
+    break;
+  case Qt::Key_End:
+    Choose(last);
+    break;
+  default:
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+void ProgressChart::focusInEvent(QFocusEvent *event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void ProgressChart::focusOutEvent(QFocusEvent *event) {
+  QWidget::focusOutEvent(event);
   update();
 }
 
@@ -62,52 +116,74 @@ QSize ProgressChart::minimumSizeHint() const {
   return {280, 150};
 }
 
-QString ProgressChart::Describe() const {
-  if (periods_.empty())
-    return Text(language_, TextKey::ProgressChartNothing);
-  QStringList lines;
+QString ProgressChart::Figures(const PeriodTally &period) const {
   const QLocale locale = LocaleOf(language_);
   const TextKey figures =
       weeks_ ? TextKey::ProgressChartWeekFigures : TextKey::ProgressChartDayFigures;
+  return Text(language_, figures)
+      .arg(locale.toString(period.start, QLocale::ShortFormat))
+      .arg(period.asked)
+      .arg(PercentRight(period));
+}
+
+QString ProgressChart::Describe() const {
+  if (periods_.empty())
+    return Text(language_, TextKey::ProgressChartNothing);
+  if (current_ >= 0)
+    return Figures(periods_[static_cast<std::size_t>(current_)]) + QLatin1Char('.');
+  QStringList lines;
   for (const PeriodTally &period : periods_)
-    lines << Text(language_, figures)
-                 .arg(locale.toString(period.start, QLocale::ShortFormat))
-                 .arg(period.asked)
-                 .arg(PercentRight(period));
+    lines << Figures(period);
   return lines.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
 void ProgressChart::paintEvent(QPaintEvent *) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QFontMetrics metrics = fontMetrics();
-  const int line = metrics.height();
-  const QColor ink = palette().color(QPalette::Text);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+  PaintProgressChart(painter, rect(), periods_, language_, palette().color(QPalette::Text),
+                     palette().color(QPalette::Mid), current_);
+}
 
-  if (periods_.empty()) {
+void PaintProgressChart(QPainter &painter, const QRect &area,
+                        const std::vector<PeriodTally> &periods, Language language,
+                        const QColor &ink, const QColor &rule, int current) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QFontMetrics metrics = painter.fontMetrics();
+  const int line = metrics.height();
+  if (periods.empty()) {
     painter.setPen(ink);
-    painter.drawText(rect(), Qt::AlignCenter, Text(language_, TextKey::ProgressChartNothing));
+    painter.drawText(area, Qt::AlignCenter, Text(language, TextKey::ProgressChartNothing));
+    painter.restore();
     return;
   }
 
-  const int most = std::max_element(periods_.begin(), periods_.end(), [](auto &a, auto &b) {
+  const int most = std::max_element(periods.begin(), periods.end(), [](auto &a, auto &b) {
                      return a.asked < b.asked;
                    })->asked;
   const int top = RoundAxisTop(most);
   const QString widest = QString::number(top);
   const int left = metrics.horizontalAdvance(widest) + 10;
   const int right = metrics.horizontalAdvance(QStringLiteral("100%")) + 10;
-  const QRect plot(left, 2 * line, width() - left - right, height() - 2 * line - line - 8);
-  if (plot.width() < 20 || plot.height() < 20)
+  const QRect plot(area.left() + left, area.top() + 2 * line, area.width() - left - right,
+                   area.height() - 2 * line - line - 8);
+  if (plot.width() < 20 || plot.height() < 20) {
+    painter.restore();
     return;
+  }
 
   // The legend: a bar's swatch and a stretch of line with its mark.
   int x = plot.left();
-  const int legendY = line / 2;
+  const int legendY = area.top() + line / 2;
   painter.fillRect(QRect(x, legendY + 2, 12, line - 4), BarColour);
   x += 16;
   painter.setPen(ink);
-  const QString barsText = Text(language_, TextKey::ProgressChartBars);
+  const QString barsText = Text(language, TextKey::ProgressChartBars);
   painter.drawText(QPoint(x, legendY + metrics.ascent()), barsText);
   x += metrics.horizontalAdvance(barsText) + 20;
   painter.setPen(QPen(LineColour, 2));
@@ -117,10 +193,10 @@ void ProgressChart::paintEvent(QPaintEvent *) {
   x += 24;
   painter.setPen(ink);
   painter.drawText(QPoint(x, legendY + metrics.ascent()),
-                   Text(language_, TextKey::ProgressChartLine));
+                   Text(language, TextKey::ProgressChartLine));
 
   // Axis marks: counts on the left, per cent right on the right.
-  painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+  painter.setPen(QPen(rule, 1));
   for (int mark = 0; mark <= AxisMarks; ++mark) {
     const int y = plot.bottom() - mark * plot.height() / AxisMarks;
     painter.drawLine(plot.left(), y, plot.right(), y);
@@ -128,7 +204,7 @@ void ProgressChart::paintEvent(QPaintEvent *) {
   painter.setPen(ink);
   for (int mark = 0; mark <= AxisMarks; ++mark) {
     const int y = plot.bottom() - mark * plot.height() / AxisMarks;
-    const QRect leftLabel(0, y - line / 2, left - 5, line);
+    const QRect leftLabel(area.left(), y - line / 2, left - 5, line);
     painter.drawText(leftLabel, Qt::AlignRight | Qt::AlignVCenter,
                      QString::number(top / AxisMarks * mark));
     const QRect rightLabel(plot.right() + 5, y - line / 2, right - 5, line);
@@ -137,19 +213,27 @@ void ProgressChart::paintEvent(QPaintEvent *) {
   }
 
   // Bars, and a date under as many of them as there is room for.
-  const int count = static_cast<int>(periods_.size());
+  const int count = static_cast<int>(periods.size());
   const double slot = static_cast<double>(plot.width()) / count;
   const QString dateFormat = QStringLiteral("dd/MM");
   const int dateWidth = metrics.horizontalAdvance(QStringLiteral("00/00")) + 8;
   const int labelEvery = std::max(1, static_cast<int>(std::ceil(dateWidth / slot)));
   QPainterPath share;
   for (int i = 0; i < count; ++i) {
-    const PeriodTally &period = periods_[i];
+    const PeriodTally &period = periods[i];
     const double centre = plot.left() + slot * (i + 0.5);
     const double barWidth = std::max(1.0, slot * 0.7);
     const double barHeight = static_cast<double>(plot.height()) * period.asked / top;
-    painter.fillRect(QRectF(centre - barWidth / 2, plot.bottom() - barHeight, barWidth, barHeight),
-                     BarColour);
+    const QRectF bar(centre - barWidth / 2, plot.bottom() - barHeight, barWidth, barHeight);
+    painter.fillRect(bar, BarColour);
+    if (i == current) {
+      // The chosen period: a dark frame round its whole slot, seen in grey.
+      painter.save();
+      painter.setPen(QPen(ink, 2, Qt::DashLine));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(QRectF(centre - slot / 2 + 1, plot.top(), slot - 2, plot.height()));
+      painter.restore();
+    }
     const QPointF point(centre, plot.bottom() - plot.height() * PercentRight(period) / 100.0);
     if (i == 0)
       share.moveTo(point);
@@ -167,4 +251,5 @@ void ProgressChart::paintEvent(QPaintEvent *) {
     for (int i = 0; i < count; ++i)
       painter.drawEllipse(share.elementAt(i), 3, 3);
   }
+  painter.restore();
 }

@@ -16,8 +16,10 @@ QColor StandingColour(Standing standing) {
     return QColor(0xf4, 0xb4, 0x8c); // orange
   case Standing::Sometimes:
     return QColor(0xf3, 0xe7, 0x7e); // yellow
-  case Standing::MostlyRight:
-    return QColor(0x9c, 0xcf, 0xf0); // sky blue
+  case Standing::RightButSlow:
+    return QColor(0xc8, 0xe4, 0xf6); // pale sky blue
+  case Standing::Fluent:
+    return QColor(0x7f, 0xbf, 0xe8); // sky blue
   }
   return {};
 }
@@ -25,7 +27,14 @@ QColor StandingColour(Standing standing) {
 void PaintStanding(QPainter &painter, const QRect &rect, Standing standing) {
   painter.save();
   painter.fillRect(rect, StandingColour(standing));
-  if (standing == Standing::MostlyMissed || standing == Standing::Sometimes) {
+  if (standing == Standing::RightButSlow) {
+    // Dots 6 pixels apart, from the rectangle's own corner.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(StandingColour(standing).darker(160));
+    for (int y = rect.top() + 3; y < rect.bottom() - 1; y += 6)
+      for (int x = rect.left() + 3; x < rect.right() - 1; x += 6)
+        painter.drawRect(x, y, 1, 1);
+  } else if (standing == Standing::MostlyMissed || standing == Standing::Sometimes) {
     painter.setClipRect(rect);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(StandingColour(standing).darker(135), 1));
@@ -47,8 +56,6 @@ QString LocaleNumber(Language language, double value, int decimals) {
   return LocaleOf(language).toString(value, 'f', decimals);
 }
 
-namespace {
-
 TextKey StandingText(Standing standing) {
   switch (standing) {
   case Standing::NeverAsked:
@@ -57,8 +64,10 @@ TextKey StandingText(Standing standing) {
     return TextKey::ProgressStandingMostlyMissed;
   case Standing::Sometimes:
     return TextKey::ProgressStandingSometimes;
-  case Standing::MostlyRight:
-    return TextKey::ProgressStandingMostlyRight;
+  case Standing::RightButSlow:
+    return TextKey::ProgressStandingRightButSlow;
+  case Standing::Fluent:
+    return TextKey::ProgressStandingFluent;
   }
   return TextKey::ProgressStandingNeverAsked;
 }
@@ -88,8 +97,6 @@ TextKey ExerciseCaption(ExerciseMode mode) {
   }
   return TextKey::RadioButtonTS1X;
 }
-
-} // namespace
 
 ProgressModel::ProgressModel(ExerciseMode table, Language language, QObject *parent)
     : QAbstractTableModel(parent), table_(table), language_(language) {
@@ -138,6 +145,10 @@ QVariant ProgressModel::data(const QModelIndex &index, int role) const {
     if (tally.asked > 0)
       tip += QLatin1Char('\n') +
              Text(language_, TextKey::ProgressCellOthers).arg(tally.wrong).arg(tally.gaveUp) +
+             QLatin1Char('\n') +
+             Text(language_, TextKey::ProgressCellFluent)
+                 .arg(tally.fluent)
+                 .arg(LocaleNumber(language_, fluencyTenths_ / 10.0, fluencyTenths_ % 10 ? 1 : 0)) +
              QLatin1Char('\n') +
              Text(language_, TextKey::ProgressCellMedian)
                  .arg(LocaleNumber(language_, tally.medianSeconds, 1));

@@ -11,6 +11,7 @@
 
 #include "Exercises.h"
 #include "Language.h"
+#include "Languages.h"
 #include "Summary.h"
 
 class QPainter;
@@ -21,12 +22,22 @@ class QRect;
 // dark text readable on each; PaintStanding adds a pattern per standing so
 // the colour is never the only sign.
 QColor StandingColour(Standing standing);
-// A cell's background: the colour, then no lines (never asked, mostly
-// right), lines one way (sometimes) or crossed lines (mostly missed).
+// A cell's background: the colour, then no pattern (never asked, fluent),
+// dots (right but slow), lines one way (sometimes) or crossed lines (mostly
+// missed). Fluent is the darkest fill and never asked the lightest, so the
+// five stay apart printed in grey.
 void PaintStanding(QPainter &painter, const QRect &rect, Standing standing);
 
 // Numbers as the language writes them (a decimal comma in both).
 QString LocaleNumber(Language language, double value, int decimals);
+// The words for a standing, as the legend and a screen reader say them.
+TextKey StandingText(Standing standing);
+// The exercise's name as its choice in the main window says it.
+TextKey ExerciseCaption(ExerciseMode mode);
+// The standings in the order a legend lists them, best first.
+inline constexpr std::array<Standing, 5> LegendStandings{
+    Standing::Fluent, Standing::RightButSlow, Standing::Sometimes, Standing::MostlyMissed,
+    Standing::NeverAsked};
 
 class ProgressModel : public QAbstractTableModel {
   Q_OBJECT
@@ -34,6 +45,8 @@ public:
   enum Role { StandingRole = Qt::UserRole, FactRole };
 
   ProgressModel(ExerciseMode table, Language language, QObject *parent = nullptr);
+  // The fluency time the grid's tallies were counted with, for their words.
+  void SetFluencyTenths(int tenths) { fluencyTenths_ = tenths; }
 
   ExerciseMode Table() const { return table_; }
   // Row and column as the summary's grid indexes them.
@@ -49,6 +62,7 @@ public:
 private:
   ExerciseMode table_;
   Language language_;
+  int fluencyTenths_ = DefaultFluencyTenths;
   Grid grid_{};
   std::array<std::array<QString, 10>, 10> facts_; // empty where no question lands
 };

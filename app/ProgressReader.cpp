@@ -13,6 +13,11 @@ void ClassAndWhole::Row(const RecordFields &row) {
   whole.Row(asOne);
 }
 
+void ClassAndWhole::BeginFile() {
+  ClassRecords::BeginFile();
+  whole.BeginFile();
+}
+
 ShownSummaries MakeSummaries(const ClassAndWhole &records, const SummaryFilter &filter) {
   ShownSummaries made;
   made.child = filter.child;
@@ -46,7 +51,9 @@ void ProgressReader::Start(const QString &folder) {
     posted_ = false;
     lastPost_ = {};
   }
-  thread_ = QThread::create([this, folder, generation] {
+  SummaryFilter everything;
+  everything.fluencyTenths = fluencyTenths;
+  thread_ = QThread::create([this, folder, generation, everything] {
     Result result;
     result.folder = folder;
     auto records = std::make_shared<ClassAndWhole>();
@@ -55,7 +62,7 @@ void ProgressReader::Start(const QString &folder) {
     });
     // The summaries of everything are wanted at once for the first picture;
     // they are made here too, so the window only shows them.
-    result.summaries = MakeSummaries(*records, {});
+    result.summaries = MakeSummaries(*records, everything);
     result.records = std::move(records);
     QMetaObject::invokeMethod(
         this,

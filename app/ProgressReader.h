@@ -27,6 +27,7 @@ public:
   static QString WholeClass() { return QStringLiteral("*"); }
 
   void Row(const RecordFields &row) override;
+  void BeginFile() override;
 
   ClassRecords whole;
 };
@@ -66,6 +67,8 @@ public:
   void Cancel();
   bool Reading() const { return thread_ != nullptr; }
 
+  // Right answers within this many tenths of a second are fluent.
+  int fluencyTenths = DefaultFluencyTenths;
   // How often progress is reported at most.
   std::chrono::milliseconds progressInterval{50};
   // Called on the reading thread at every progress step before the cancel is

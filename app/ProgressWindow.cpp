@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgressWindow.h"
 
+#include "ClassOverviewModel.h"
 #include "Languages.h"
 #include "Look.h"
 #include "ProgressChart.h"
 #include "ProgressModel.h"
+#include "ProgressPrint.h"
+#include "WindowFit.h"
+#include "WindowFrame.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -16,9 +22,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -88,17 +99,53 @@ QPixmap Swatch(Standing standing, const QSize &size, qreal ratio) {
   return pixmap;
 }
 
+// A window of its own to a screen reader, not a pane of the main window: a
+// plain widget would be told as a client area.
+QAccessibleInterface *AccessibleProgressWindow(const QString &key, QObject *object) {
+  if (key == QLatin1String(ProgressWindow::staticMetaObject.className()) && object &&
+      object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+  return nullptr;
+}
+
+// A table of texts to read, not edit, its rows without numbers, Tab leaving
+// it; every column as wide as its texts.
+QTableView *TextTable(QWidget *parent, const QString &name, const QString &accessibleName,
+                      QAbstractItemModel *model) {
+  auto *view = new QTableView(parent);
+  view->setObjectName(name);
+  view->setAccessibleName(accessibleName);
+  view->setModel(model);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setTabKeyNavigation(false);
+  view->verticalHeader()->hide();
+  view->setWordWrap(false);
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  return view;
+}
+
 } // namespace
 
-ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget *parent)
+ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget *parent,
+                               QSize size, int fluencyTenths)
     : QWidget(parent, Qt::Window), language_(language), folder_(folder),
-      reader_(std::make_unique<ProgressReader>()), maker_(std::make_unique<SummaryMaker>()),
-      shown_(everything_) {
+      wanted_(size.isValid() && !size.isEmpty() ? size : DefaultSize),
+      fluencyTenths_(fluencyTenths), reader_(std::make_unique<ProgressReader>()),
+      maker_(std::make_unique<SummaryMaker>()), shown_(everything_) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(&AccessibleProgressWindow);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
   UseProgramLook();
   setWindowTitle(Text(language, TextKey::ProgressWindowTitle));
   setObjectName(QStringLiteral("ProgressWindow"));
   MakeControls();
-  resize(1100, 760);
+  resize(wanted_);
+  auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  reader_->fluencyTenths = fluencyTenths_;
   connect(reader_.get(), &ProgressReader::Progress, this, &ProgressWindow::OnProgress);
   connect(reader_.get(), &ProgressReader::Finished, this, &ProgressWindow::OnFinished);
   connect(maker_.get(), &SummaryMaker::Made, this, &ProgressWindow::OnMade);
@@ -108,9 +155,53 @@ ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget
 
 ProgressWindow::~ProgressWindow() = default;
 
+void ProgressWindow::showEvent(QShowEvent *event) {
+  if (!event->spontaneous())
+    PlaceOnFirstShow();
+  QWidget::showEvent(event);
+}
+
+void ProgressWindow::PlaceOnFirstShow() {
+  if (placed_)
+    return;
+  placed_ = true;
+  const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+  const QRect workArea = PlacementWorkArea(owner ? owner : this);
+  if (workArea.isEmpty())
+    return;
+  // Not mapped yet: the window manager is asked for the frame it will draw.
+  const QMargins frame = FrameBeforeMapping(this);
+  const qreal scale = PlacementScale(this);
+  const QRect ownerOuter =
+      owner ? PlacedClientRect(owner).marginsAdded(CurrentFrame(owner)) : QRect();
+  const QRect outer =
+      FittedOuterRect(workArea, ownerOuter, ToPlacementPixels(wanted_, scale).grownBy(frame));
+  const QRect client = ClientRectFor(outer.topLeft(), outer.size(), frame);
+  if (ProgramsPlaceWindows())
+    PlaceClientRect(this, client);
+  else
+    ResizeClient(this, client.size());
+}
+
+void ProgressWindow::closeEvent(QCloseEvent *event) {
+  emit Closing(size());
+  QWidget::closeEvent(event);
+}
+
 void ProgressWindow::MakeControls() {
   const auto text = [this](TextKey key) { return Text(language_, key); };
-  auto *layout = new QVBoxLayout(this);
+  // Everything in one scrolled page: on a netbook's short screen the whole
+  // window stays reachable, the buttons at the end of a row among it.
+  auto *outerLayout = new QVBoxLayout(this);
+  outerLayout->setContentsMargins(0, 0, 0, 0);
+  auto *scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("page"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto *page = new QWidget(scroll);
+  scroll->setWidget(page);
+  outerLayout->addWidget(scroll);
+  auto *layout = new QVBoxLayout(page);
 
   // The filters and the folder and file buttons.
   auto *filters = new QHBoxLayout;
@@ -138,12 +229,15 @@ void ProgressWindow::MakeControls() {
   otherFolder_->setObjectName(QStringLiteral("otherFolder"));
   export_ = new QPushButton(text(TextKey::ProgressExportCsv), this);
   export_->setObjectName(QStringLiteral("export"));
+  print_ = new QPushButton(text(TextKey::ProgressPrint), this);
+  print_->setObjectName(QStringLiteral("print"));
   for (QWidget *widget :
        std::initializer_list<QWidget *>{childLabel, child_, fromLabel, from_, toLabel, to_})
     filters->addWidget(widget);
   filters->addStretch(1);
   filters->addWidget(otherFolder_);
   filters->addWidget(export_);
+  filters->addWidget(print_);
   layout->addLayout(filters);
 
   // Where the records come from, how the read goes, what it left out.
@@ -184,6 +278,7 @@ void ProgressWindow::MakeControls() {
     auto *pageLayout = new QVBoxLayout(page);
     auto *caption = new QLabel(text(tab.layout), page);
     grids_[i] = new ProgressModel(tab.mode, language_, this);
+    grids_[i]->SetFluencyTenths(fluencyTenths_);
     auto *view = new QTableView(page);
     gridViews_[i] = view;
     view->setObjectName(QStringLiteral("grid%1").arg(QLatin1String(ExerciseOf(tab.mode).name)));
@@ -211,6 +306,33 @@ void ProgressWindow::MakeControls() {
     tabs_->addTab(page, text(tab.tab));
     tabs_->setTabToolTip(static_cast<int>(i), Text(language_, tab.name));
   }
+  // The class at a glance: who needs help, and how the tables went from the
+  // first week to the last.
+  auto *classPage = new QWidget(tabs_);
+  auto *classLayout = new QVBoxLayout(classPage);
+  auto *classCaption = new QLabel(text(TextKey::ProgressClassCaption), classPage);
+  classCaption->setWordWrap(true);
+  class_ = new ClassOverviewModel(language_, this);
+  classView_ =
+      TextTable(classPage, QStringLiteral("classView"), text(TextKey::ProgressClassName), class_);
+  classView_->setAccessibleDescription(classCaption->text());
+  classView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  classView_->setSelectionMode(QAbstractItemView::SingleSelection);
+  classCaption->setBuddy(classView_);
+  auto *trendBox = new QGroupBox(text(TextKey::ProgressTrendTitle), classPage);
+  auto *trendLayout = new QVBoxLayout(trendBox);
+  trend_ = new TrendModel(language_, this);
+  trendView_ =
+      TextTable(trendBox, QStringLiteral("trend"), text(TextKey::ProgressTrendTitle), trend_);
+  trendView_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  trendLayout->addWidget(trendView_);
+  classLayout->addWidget(classCaption);
+  classLayout->addWidget(classView_, 1);
+  classLayout->addWidget(trendBox);
+  tabs_->addTab(classPage, text(TextKey::ProgressTabClass));
+  // Enter or a click on a child: that child's grids.
+  connect(classView_, &QAbstractItemView::activated, this, &ProgressWindow::OpenChild);
+  connect(classView_, &QAbstractItemView::clicked, this, &ProgressWindow::OpenChild);
   gridSide->addWidget(tabs_, 1);
 
   // The legend: the same colour and pattern as the cells, with their words.
@@ -219,16 +341,10 @@ void ProgressWindow::MakeControls() {
   legend->setAccessibleName(text(TextKey::ProgressLegendName));
   auto *legendLayout = new QHBoxLayout(legend);
   legendLayout->setContentsMargins(0, 0, 0, 0);
-  constexpr std::array<std::pair<Standing, TextKey>, 4> standings{{
-      {Standing::MostlyRight, TextKey::ProgressStandingMostlyRight},
-      {Standing::Sometimes, TextKey::ProgressStandingSometimes},
-      {Standing::MostlyMissed, TextKey::ProgressStandingMostlyMissed},
-      {Standing::NeverAsked, TextKey::ProgressStandingNeverAsked},
-  }};
-  for (const auto &[standing, words] : standings) {
+  for (const Standing standing : LegendStandings) {
     auto *swatch = new QLabel(legend);
     swatch->setPixmap(Swatch(standing, QSize(CellWidth / 2, CellHeight - 6), devicePixelRatioF()));
-    auto *label = new QLabel(text(words), legend);
+    auto *label = new QLabel(text(StandingText(standing)), legend);
     legendLayout->addWidget(swatch);
     legendLayout->addWidget(label);
     legendLayout->addSpacing(12);
@@ -240,18 +356,11 @@ void ProgressWindow::MakeControls() {
   auto *signedBox = new QGroupBox(text(TextKey::ProgressSignedTitle), this);
   auto *signedLayout = new QVBoxLayout(signedBox);
   modes_ = new ModeSummaryModel(language_, this);
-  modesView_ = new QTableView(signedBox);
-  modesView_->setObjectName(QStringLiteral("signedModes"));
-  modesView_->setAccessibleName(text(TextKey::ProgressSignedTitle));
-  modesView_->setModel(modes_);
-  modesView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  modesView_ = TextTable(signedBox, QStringLiteral("signedModes"),
+                         text(TextKey::ProgressSignedTitle), modes_);
   modesView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  modesView_->setTabKeyNavigation(false);
-  modesView_->verticalHeader()->hide();
-  modesView_->setWordWrap(false);
-  modesView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  modesView_->horizontalHeader()->setStretchLastSection(true);
   signedLayout->addWidget(modesView_);
+  FitModesColumns();
   middle->addWidget(signedBox, 1);
   layout->addLayout(middle, 3);
 
@@ -275,6 +384,7 @@ void ProgressWindow::MakeControls() {
   connect(period_, &QComboBox::currentIndexChanged, this, &ProgressWindow::ShowChart);
   connect(otherFolder_, &QPushButton::clicked, this, &ProgressWindow::ChooseFolder);
   connect(export_, &QPushButton::clicked, this, &ProgressWindow::ChooseExportFile);
+  connect(print_, &QPushButton::clicked, this, &ProgressWindow::ChoosePrinter);
   connect(cancel_, &QPushButton::clicked, this, [this] {
     reader_->Cancel();
     cancel_->setEnabled(false);
@@ -300,8 +410,9 @@ void ProgressWindow::SetReading(bool reading) {
 }
 
 void ProgressWindow::EnableExport() {
-  // What is exported is always what is shown.
+  // What is exported and printed is always what is shown.
   export_->setEnabled(!reader_->Reading() && !maker_->Busy());
+  print_->setEnabled(export_->isEnabled());
 }
 
 void ProgressWindow::OnProgress(const ReadProgress &progress) {
@@ -336,9 +447,6 @@ void ProgressWindow::OnFinished(const ProgressReader::Result &result) {
     break;
   }
   const QLocale locale = LocaleOf(language_);
-  countsLabel_->setText(Text(language_, TextKey::ProgressRecordsRead)
-                            .arg(locale.toString(records_->recordFiles))
-                            .arg(locale.toString(static_cast<qulonglong>(records_->Size()))));
   const qint64 skipped = records_->badLines;
   skippedLabel_->setVisible(skipped > 0);
   skippedLabel_->setText(
@@ -377,6 +485,7 @@ void ProgressWindow::Refilter() {
   if (!records_)
     return;
   SummaryFilter filter;
+  filter.fluencyTenths = fluencyTenths_;
   filter.child = child_->currentData().toString();
   if (from_->date() != everything_.byChild->FirstDay())
     filter.from = from_->date();
@@ -407,8 +516,37 @@ void ProgressWindow::ShowSummary() {
   for (std::size_t i = 0; i < TableTabs.size(); ++i)
     grids_[i]->SetGrid(summary.TableGrid(name, TableTabs[i].mode));
   modes_->SetSummary(summary, name);
+  FitModesColumns();
+  class_->SetOverview(ClassOverviewOf(*shown_.byChild));
+  trend_->SetTrends(TableTrends(*shown_.byChild));
+  ShowCounts();
   ShowChart();
   emit SummaryShown();
+}
+
+void ProgressWindow::FitModesColumns() {
+  // Every column as wide as its widest text in this language, the table as
+  // wide as its columns: a median is never cut to its whole seconds, and
+  // every heading is in view from the first show, before the records are
+  // read.
+  modesView_->ensurePolished();
+  int columns = 0;
+  for (int column = 0; column < modes_->columnCount(); ++column)
+    columns += std::max(modesView_->horizontalHeader()->sectionSizeHint(column),
+                        static_cast<QAbstractItemView *>(modesView_)->sizeHintForColumn(column));
+  modesView_->setMinimumWidth(columns + 2 * modesView_->frameWidth() +
+                              modesView_->verticalScrollBar()->sizeHint().width());
+}
+
+void ProgressWindow::ShowCounts() {
+  const QLocale locale = LocaleOf(language_);
+  const Summary &summary = *shown_.byChild;
+  qint64 answers = 0;
+  for (const PeriodTally &day : summary.PerDay())
+    answers += day.asked;
+  countsLabel_->setText(Text(language_, TextKey::ProgressRecordsRead)
+                            .arg(locale.toString(summary.RecordCount()))
+                            .arg(locale.toString(answers)));
 }
 
 void ProgressWindow::ShowChart() {
@@ -439,6 +577,48 @@ void ProgressWindow::ChooseExportFile() {
   dialog->setDefaultSuffix(QStringLiteral("csv"));
   dialog->selectFile(Text(language_, TextKey::ProgressExportFileName));
   connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::ExportTo);
+  dialog->open();
+}
+
+void ProgressWindow::OpenChild(const QModelIndex &index) {
+  const QString child = index.data(ClassOverviewModel::ChildRole).toString();
+  const int at = child_->findData(child);
+  if (at < 0)
+    return;
+  // The table whose facts the child misses most.
+  const ChildOverview &overview = class_->Overview()[std::size_t(index.row())];
+  std::size_t table = 2;
+  for (std::size_t t = 0; t < overview.tables.size(); ++t)
+    if (overview.tables[t].missed > overview.tables[table].missed)
+      table = t;
+  child_->setCurrentIndex(at);
+  tabs_->setCurrentIndex(static_cast<int>(table));
+  gridViews_[table]->setFocus();
+}
+
+bool ProgressWindow::PrintTo(QPagedPaintDevice &device) const {
+  PrintedProgress what;
+  what.language = language_;
+  what.folder = folder_;
+  what.summary = shown_.byChild;
+  what.fluencyTenths = fluencyTenths_;
+  return PaintProgressPages(device, what);
+}
+
+void ProgressWindow::ChoosePrinter() {
+  auto *printer = new QPrinter(QPrinter::HighResolution);
+  auto *dialog = new QPrintDialog(printer, this);
+  dialog->setObjectName(QStringLiteral("printDialog"));
+  dialog->setWindowTitle(Text(language_, TextKey::ProgressPrintTitle));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::destroyed, this, [printer] { delete printer; });
+  connect(dialog, &QDialog::accepted, this, [this, printer] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = PrintTo(*printer);
+    QApplication::restoreOverrideCursor();
+    if (!printed)
+      messageLabel_->setText(Text(language_, TextKey::ProgressPrintFailed));
+  });
   dialog->open();
 }
 

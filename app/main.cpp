@@ -11,7 +11,9 @@
 #include "CommandLine.h"
 #include "Delay.h"
 #include "FormPrincipal.h"
+#include "PdfReport.h"
 #include "SessionEnd.h"
+#include "SettingsFile.h"
 
 int main(int argc, char *argv[]) {
   // A mistyped option is said as such, display or not.
@@ -21,7 +23,13 @@ int main(int argc, char *argv[]) {
   }
   // Answered before QApplication exists, so they need no display.
   std::string reportFolder;
-  switch (ReadCommandLine(argc, argv, &reportFolder)) {
+  std::optional<std::string> pdfFile;
+  const CommandLineRequest request = ReadCommandLine(argc, argv, &reportFolder, &pdfFile);
+  if (pdfFile && request == CommandLineRequest::Run) {
+    std::fputs("taulescorvil: --pdf goes with --report FOLDER (see --help)\n", stderr);
+    return 2;
+  }
+  switch (request) {
   case CommandLineRequest::Help: {
     const std::string text = HelpText(argc > 0 && argv[0] ? argv[0] : "taulescorvil");
     std::fputs(text.c_str(), stdout);
@@ -35,7 +43,37 @@ int main(int argc, char *argv[]) {
       std::fputs("taulescorvil: --report needs a folder (see --help)\n", stderr);
       return 2;
     }
-    return WriteClassReport(QFile::decodeName(reportFolder.c_str()), stdout, stderr);
+    {
+      // The school's fluency time, as the progress window counts it.
+      const int fluency =
+          ParseFluencyTime(ReadSettingText("FLUIDESA", "3")).value_or(DefaultFluencyTenths);
+      const QString folder = QFile::decodeName(reportFolder.c_str());
+      if (!pdfFile)
+        return WriteClassReport(folder, stdout, stderr, fluency);
+      if (pdfFile->empty()) {
+        std::fputs("taulescorvil: --pdf needs a file (see --help)\n", stderr);
+        return 2;
+      }
+      // Pages are drawn with fonts, which need Qt's GUI, but no display.
+      static char platform[] = "-platform";
+      static char offscreen[] = "offscreen";
+      char *guiArgv[] = {argv[0], platform, offscreen, nullptr};
+      int guiArgc = 3;
+      // Only the report's own messages: not Qt's remarks on the session.
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+          std::fprintf(stderr, "taulescorvil: %s\n", qPrintable(text));
+      });
+      QGuiApplication gui(guiArgc, guiArgv);
+      // The language the window would open in: the stored one, or the
+      // desktop's while none is stored.
+      const QByteArray stored = ReadSetting("LLENGUA", "\n");
+      const Language language =
+          stored == "\n"
+              ? DesktopLanguage(LocaleVariablesOfEnvironment()).value_or(Language::Catalan)
+              : LanguageFromSetting(QString::fromLatin1(stored));
+      return WritePdfReport(folder, QFile::decodeName(pdfFile->c_str()), language, fluency, stderr);
+    }
   case CommandLineRequest::Run:
     break;
   }

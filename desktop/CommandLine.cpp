@@ -26,10 +26,11 @@ constexpr KnownOption OwnOptions[] = {
     {"--help", false},
     {"--version", false},
     {"--report", true},
+    {"--pdf", true},
 };
 
 // The program's own options that are also written "--option=value".
-constexpr std::string_view OwnOptionsWithEquals[] = {"--report="};
+constexpr std::string_view OwnOptionsWithEquals[] = {"--report=", "--pdf="};
 
 // Qt's own options, as its application classes and its X11 platform take
 // them off the command line; each may also be written with two dashes.
@@ -166,10 +167,12 @@ std::string Variable(const char *name) {
 
 } // namespace
 
-CommandLineRequest ReadCommandLine(int argc, const char *const argv[], std::string *reportFolder) {
+CommandLineRequest ReadCommandLine(int argc, const char *const argv[], std::string *reportFolder,
+                                   std::optional<std::string> *pdfFile) {
   bool version = false;
   bool report = false;
   std::string folder;
+  std::optional<std::string> pdf;
   for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--")
@@ -186,10 +189,17 @@ CommandLineRequest ReadCommandLine(int argc, const char *const argv[], std::stri
     } else if (argument.starts_with("--report=")) {
       report = true;
       folder = argument.substr(9);
+    } else if (argument == "--pdf") {
+      const bool hasFile = i + 1 < argc && argv[i + 1] != nullptr;
+      pdf = hasFile ? argv[++i] : "";
+    } else if (argument.starts_with("--pdf=")) {
+      pdf = std::string(argument.substr(6));
     }
   }
   if (reportFolder != nullptr)
     *reportFolder = folder;
+  if (pdfFile != nullptr)
+    *pdfFile = pdf;
   if (version)
     return CommandLineRequest::Version;
   return report ? CommandLineRequest::Report : CommandLineRequest::Run;
@@ -224,7 +234,7 @@ std::string UnknownArgumentText(std::string_view argument) {
 std::string HelpText(std::string_view program) {
   std::string text = "Usage: ";
   text += program;
-  text += " [--help | --version | --report FOLDER]\n"
+  text += " [--help | --version | --report FOLDER [--pdf FILE]]\n"
           "\n"
           "Practise the arithmetic tables and mental arithmetic: one question at a\n"
           "time, typed or entered on the on-screen keypad, checked and counted.\n"
@@ -234,8 +244,13 @@ std::string HelpText(std::string_view program) {
           "  --version         show the version and exit\n"
           "  --report FOLDER   write the summary of every record (*.csv) in FOLDER\n"
           "                    and the folders below it to standard output, as CSV:\n"
-          "                    child,mode,fact,asked,right,wrong,gave_up,median_seconds\n"
+          "                    child,mode,fact,asked,right,wrong,gave_up,median_seconds,\n"
+          "                    fluent (right within the fluency time, settings key\n"
+          "                    FLUIDESA, 3 seconds unless set)\n"
           "                    (exit status 2 when FOLDER cannot be read)\n"
+          "  --pdf FILE        with --report: write the same as pages to print to the\n"
+          "                    PDF file FILE instead, the class first, then a page per\n"
+          "                    child (exit status 1 when FILE cannot be written)\n"
           "\n"
           "Qt's own options (such as -platform or -display) are accepted too.\n"
           "Settings: $XDG_CONFIG_HOME/taulescorvil.ini (~/.config/taulescorvil.ini).\n"

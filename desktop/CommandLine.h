@@ -5,6 +5,7 @@
 // reached at all (without one Qt would abort).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,12 @@ enum class CommandLineRequest { Run, Help, Version, Report };
 // they stand; nothing after a lone "--" is looked at. "--report FOLDER" (or
 // "--report=FOLDER") takes the argument after it as the folder whatever it
 // is; the last one given counts. reportFolder, when given, receives the
-// folder: empty when "--report" ends the line.
+// folder: empty when "--report" ends the line. "--pdf FILE" (or
+// "--pdf=FILE") is read the same way into pdfFile: nothing when it is not
+// given, empty when "--pdf" ends the line.
 CommandLineRequest ReadCommandLine(int argc, const char *const argv[],
-                                   std::string *reportFolder = nullptr);
+                                   std::string *reportFolder = nullptr,
+                                   std::optional<std::string> *pdfFile = nullptr);
 
 // The first argument before a lone "--" that is neither one of the program's
 // own options nor one of Qt's (each with the value it takes), or nullptr when

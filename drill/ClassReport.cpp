@@ -5,13 +5,12 @@
 
 #include "Summary.h"
 
-int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err) {
-  ClassRecords records;
+int ReadReportFolder(const QString &folder, ClassRecords &records, std::FILE *err) {
   const QByteArray name = QFile::encodeName(folder);
   switch (ReadRecordFolder(folder, records)) {
   case FolderRead::Done:
   case FolderRead::Cancelled:
-    break;
+    return 0;
   case FolderRead::Missing:
     std::fprintf(err, "taulescorvil: %s: no such folder\n", name.constData());
     return 2;
@@ -19,12 +18,10 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err) {
     std::fprintf(err, "taulescorvil: %s: the folder cannot be read\n", name.constData());
     return 2;
   }
-  const QByteArray csv = Summary(records).ExportCsv();
-  if (std::fwrite(csv.constData(), 1, std::size_t(csv.size()), out) != std::size_t(csv.size()) ||
-      std::fflush(out) != 0) {
-    std::fprintf(err, "taulescorvil: the report could not be written\n");
-    return 1;
-  }
+  return 2;
+}
+
+void TellPassedOver(const QString &folder, const FolderCounts &records, std::FILE *err) {
   // What was passed over is told, each kind with its count; none of it is a
   // failure of the report.
   const struct {
@@ -52,6 +49,32 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err) {
       std::fprintf(err, "taulescorvil: %lld %s\n", static_cast<long long>(kind.count),
                    kind.count == 1 ? kind.one : kind.many);
   if (records.recordFiles == 0)
-    std::fprintf(err, "taulescorvil: %s: no records found\n", name.constData());
+    std::fprintf(err, "taulescorvil: %s: no records found\n",
+                 QFile::encodeName(folder).constData());
+}
+
+int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int fluencyTenths) {
+  ClassRecords records;
+  if (const int status = ReadReportFolder(folder, records, err); status != 0)
+    return status;
+  SummaryFilter filter;
+  filter.fluencyTenths = fluencyTenths;
+  // Each entry is written out as the summary comes to it, and none is kept:
+  // a class's year of answers needs no room for its summary.
+  SummaryCsvWriter writer([out](QByteArrayView piece) {
+    return std::fwrite(piece.data(), 1, std::size_t(piece.size()), out) ==
+           std::size_t(piece.size());
+  });
+  const Summary summary(records, filter, [&writer](const FactTally &entry, std::int32_t fact) {
+    writer.Add(entry, fact);
+  });
+  const bool written = writer.Finish();
+  const FolderCounts counts = records;
+  records = ClassRecords();
+  if (!written || std::fflush(out) != 0) {
+    std::fprintf(err, "taulescorvil: the report could not be written\n");
+    return 1;
+  }
+  TellPassedOver(folder, counts, err);
   return 0;
 }

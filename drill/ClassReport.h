@@ -8,11 +8,25 @@
 
 #include <cstdio>
 
+#include "Fluency.h"
+
+class ClassRecords;
+struct FolderCounts;
+
 // Writes the summary of every record in the folder (and the folders below
 // it) to out as CSV, the same as the progress window's export, and returns
 // 0. Says on err, and returns 2, when the folder is missing or cannot be
 // read; returns 1 when out cannot be written. Skipped lines, and what was
 // passed over (files that are not records or cannot be read, pipes and
 // devices, folders that cannot be read, paths too long to open), are told on
-// err with their counts, not counted as a failure.
-int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err);
+// err with their counts, not counted as a failure. Right answers within
+// fluencyTenths tenths of a second count as fluent.
+int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err,
+                     int fluencyTenths = DefaultFluencyTenths);
+
+// The reading every report of a folder shares: reads the folder into
+// records and returns 0, or says on err why not and returns 2.
+int ReadReportFolder(const QString &folder, ClassRecords &records, std::FILE *err);
+// Tells on err the lines skipped and what was passed over, each kind with its
+// count, and a folder with no records at all.
+void TellPassedOver(const QString &folder, const FolderCounts &records, std::FILE *err);

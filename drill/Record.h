@@ -74,6 +74,8 @@ class RecordSink {
 public:
   virtual ~RecordSink() = default;
   virtual void Row(const RecordFields &row) = 0;
+  // The rows that follow come from another file.
+  virtual void BeginFile() {}
 };
 
 // Reads one file's text, fed in pieces of any size. The first line decides:

@@ -40,6 +40,7 @@ bool ReadFileInto(const char *path, RecordSink &sink, FolderCounts &counts,
     ::close(fd);
     return false;
   }
+  sink.BeginFile();
   RecordParser parser(sink);
   total = 0;
   qint64 nextCall = 1 << 20;

@@ -46,12 +46,12 @@ void Rehearsal::Missed(ExerciseMode mode, const QString &question) {
   entry->missedAt = now;
 }
 
-void Rehearsal::AnsweredRight(ExerciseMode mode, const QString &question) {
+void Rehearsal::AnsweredRight(ExerciseMode mode, const QString &question, bool fluent) {
   const long now = Count(mode);
   Entry *entry = Find(mode, FactKeyOf(question));
   if (!entry || entry->missedAt == now)
     return;
-  if (entry->box == 1) {
+  if (entry->box == 1 || !fluent) {
     entry->box = 2;
     entry->due = now + BoxTwoGap + 1;
     return;

@@ -11,7 +11,9 @@
 // keeps coming back until it has been answered right twice.
 //
 // A right answer to the question put back straight after a wrong one does not
-// count: nothing came between, so it shows no recall.
+// count: nothing came between, so it shows no recall. A right answer past the
+// fluency time is still being worked out: in box 2 it keeps the fact there,
+// to come back after four more questions, until one comes within the time.
 //
 // The facts missed in earlier runs start in box 2, one every other question
 // from the second question of their exercise on: they come up more often at
@@ -56,7 +58,8 @@ public:
 
   // The outcomes of the question on show.
   void Missed(ExerciseMode mode, const QString &question);
-  void AnsweredRight(ExerciseMode mode, const QString &question);
+  // fluent: within the fluency time.
+  void AnsweredRight(ExerciseMode mode, const QString &question, bool fluent = true);
 
   // Earlier runs' misses, oldest first; the most recent distinct facts of each
   // exercise are scheduled from the next question of that exercise on.

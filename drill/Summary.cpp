@@ -125,15 +125,19 @@ void ClassRecords::Row(const RecordFields &row) {
     }
     writtenFact_.push_back(known);
   }
-  rows_.push_back(Row_{std::int32_t(row.day.toJulianDay()), row.tenths,
-                       writtenFact_[std::size_t(written)], child, row.exercise, row.verdict});
+  const auto day = std::int32_t(row.day.toJulianDay());
+  if (fileDays_.empty() || fileDays_.back().file != fileSerial_ ||
+      fileDays_.back().child != child || fileDays_.back().day != day)
+    fileDays_.push_back({fileSerial_, child, day});
+  rows_.push_back(
+      Row_{day, row.tenths, writtenFact_[std::size_t(written)], child, row.exercise, row.verdict});
 }
 
 Standing StandingOf(const Tally &tally) {
   if (tally.asked == 0)
     return Standing::NeverAsked;
   if (tally.right * 4 >= tally.asked * 3)
-    return Standing::MostlyRight;
+    return tally.fluent * 4 >= tally.asked * 3 ? Standing::Fluent : Standing::RightButSlow;
   if (tally.right * 2 < tally.asked)
     return Standing::MostlyMissed;
   return Standing::Sometimes;
@@ -158,8 +162,9 @@ double Median(std::vector<std::int32_t> &tenths) {
   return median / 10;
 }
 
-void Count(Tally &tally, Verdict verdict) {
+void Count(Tally &tally, Verdict verdict, bool fluent) {
   ++tally.asked;
+  tally.fluent += fluent;
   ++(verdict == Verdict::Right   ? tally.right
      : verdict == Verdict::Wrong ? tally.wrong
                                  : tally.gaveUp);
@@ -196,6 +201,14 @@ int BitsFor(std::size_t count) {
 } // namespace
 
 Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
+  Make(records, filter, {});
+}
+
+Summary::Summary(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take) {
+  Make(records, filter, take);
+}
+
+void Summary::Make(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take) {
   const std::int32_t from = filter.from.isValid() ? std::int32_t(filter.from.toJulianDay())
                                                   : std::numeric_limits<std::int32_t>::min();
   const std::int32_t to = filter.to.isValid() ? std::int32_t(filter.to.toJulianDay())
@@ -250,6 +263,13 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
     }
   if (count == 0)
     return;
+  std::int32_t lastFile = -1;
+  for (const ClassRecords::FileDay &entry : records.fileDays_)
+    if (entry.day >= from && entry.day <= to && (onlyChild < 0 || entry.child == onlyChild) &&
+        entry.file != lastFile) {
+      ++recordCount_;
+      lastFile = entry.file;
+    }
   firstDay_ = QDate::fromJulianDay(first);
   lastDay_ = QDate::fromJulianDay(last);
 
@@ -278,9 +298,25 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
     const auto offset = std::size_t(day - first);
     return dense ? denseDays[child * span + offset] : sparseDays[child << 32 | offset];
   };
+  // Weeks by their distance from the first row's Monday; in a map only when
+  // a date written wrong puts centuries between the rows.
+  const std::int32_t firstMonday = first - (QDate::fromJulianDay(first).dayOfWeek() - 1);
+  const bool denseWeeks = (last - firstMonday) / 7 < 4096;
+  std::array<std::vector<ModeWeek>, Exercises.size()> weeks;
+  std::array<std::map<std::int32_t, ModeWeek>, Exercises.size()> sparseWeeks;
   for (const ClassRecords::Row_ &row : records.rows_) {
     if (!inFilter(row))
       continue;
+    if (row.mode < weeks.size()) {
+      const auto week = (row.day - firstMonday) / 7;
+      std::vector<ModeWeek> &modeWeeks = weeks[row.mode];
+      if (denseWeeks && modeWeeks.size() <= std::size_t(week))
+        modeWeeks.resize(std::size_t(week) + 1);
+      ModeWeek &tally = denseWeeks ? modeWeeks[std::size_t(week)] : sparseWeeks[row.mode][week];
+      ++tally.asked;
+      tally.right += row.verdict == Verdict::Right;
+      tally.fluent += IsFluent(row.verdict, row.tenths, filter.fluencyTenths);
+    }
     const std::uint64_t rank = childRank[std::size_t(row.child)];
     const std::uint64_t group =
         (rank << ModeBits | row.mode) << factBits | factRank[std::size_t(row.fact)];
@@ -297,9 +333,11 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
   std::size_t groups = 0;
   for (std::size_t i = 0; i < keys.size(); ++i)
     groups += i == 0 || keys[i] >> groupShift != keys[i - 1] >> groupShift;
-  facts_.reserve(groups);
-  factOrder_.reserve(groups);
-  factIds_.reserve(groups);
+  if (!take) {
+    facts_.reserve(groups);
+    factOrder_.reserve(groups);
+    factIds_.reserve(groups);
+  }
   std::vector<std::int32_t> place(childCount, -1); // child rank to its place here
   std::vector<std::int32_t> tenths;
   const auto tenthsOf = [&](std::uint64_t key) {
@@ -327,8 +365,9 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
       const std::size_t factBegin = end;
       for (; end < keys.size() && keys[end] >> groupShift == group; ++end) {
         const auto verdict = Verdict(keys[end] & 3);
-        Count(tally, verdict);
-        Count(entries.tally, verdict);
+        const bool fluent = IsFluent(verdict, tenthsOf(keys[end]), filter.fluencyTenths);
+        Count(tally, verdict, fluent);
+        Count(entries.tally, verdict, fluent);
         tenths.push_back(tenthsOf(keys[end]));
       }
       const std::size_t size = end - factBegin;
@@ -338,7 +377,12 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
                     : (tenthsOf(keys[middle - 1]) + tenthsOf(keys[middle])) / 2.0) /
           10;
       const auto fact = std::size_t(factOrder[group & ((std::uint64_t(1) << factBits) - 1)].second);
-      facts_.push_back({children_.back(), Exercises[mode].mode, records.facts_[fact], tally});
+      FactTally entry{children_.back(), Exercises[mode].mode, records.facts_[fact], tally};
+      if (take) {
+        take(entry, std::int32_t(fact));
+        continue;
+      }
+      facts_.push_back(std::move(entry));
       factOrder_.push_back(records.factOrder_[fact]);
       factIds_.push_back(std::int32_t(fact));
     }
@@ -347,6 +391,18 @@ Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
     begin = end;
   }
   factCount_ = std::int32_t(factCount);
+  const auto addWeek = [&](std::size_t mode, qint64 week, const ModeWeek &tally) {
+    if (tally.asked == 0)
+      return;
+    modeWeeks_[mode].push_back(tally);
+    modeWeeks_[mode].back().monday = QDate::fromJulianDay(firstMonday + week * 7);
+  };
+  for (std::size_t mode = 0; mode < weeks.size(); ++mode) {
+    for (std::size_t week = 0; week < weeks[mode].size(); ++week)
+      addWeek(mode, qint64(week), weeks[mode][week]);
+    for (const auto &[week, tally] : sparseWeeks[mode])
+      addWeek(mode, week, tally);
+  }
 
   // Days, per child in the order of children_, then the whole filter's.
   days_.resize(children_.size() + 1);
@@ -429,6 +485,13 @@ std::vector<PeriodTally> Summary::PerDay(const QString &child) const {
   return found == childAt_.end() ? std::vector<PeriodTally>{} : days_[std::size_t(found.value())];
 }
 
+std::vector<ModeWeek> Summary::WeeksOf(ExerciseMode mode) const {
+  for (std::size_t i = 0; i < Exercises.size(); ++i)
+    if (Exercises[i].mode == mode)
+      return modeWeeks_[i];
+  return {};
+}
+
 std::vector<PeriodTally> Summary::PerWeek(const QString &child) const {
   std::vector<PeriodTally> weeks;
   for (const PeriodTally &day : PerDay(child)) {
@@ -450,56 +513,89 @@ char *WriteNumber(char *at, long long number) {
 } // namespace
 
 QByteArray Summary::ExportCsv() const {
-  const std::string_view header = "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n";
-  std::string child;
-  const QString *childOf = nullptr;
-  // Each fact's field is written once, however many children it has.
-  std::vector<std::string> factFields(static_cast<std::size_t>(factCount_));
   QByteArray text;
-  qsizetype used = 0;
-  const auto room = [&](qsizetype bytes) {
-    if (used + bytes > text.size())
-      text.resize(std::max(used + bytes, text.size() * 2));
-    return text.data() + used;
-  };
-  std::memcpy(room(qsizetype(header.size())), header.data(), header.size());
-  used += qsizetype(header.size());
-  for (std::size_t i = 0; i < facts_.size(); ++i) {
-    const FactTally &entry = facts_[i];
-    // Entries share their child's text: written once per child.
-    if (childOf == nullptr || !entry.child.isSharedWith(*childOf)) {
-      childOf = &entry.child;
-      child.clear();
-      AppendCsvField(child, entry.child);
-    }
-    std::string &fact = factFields[std::size_t(factIds_[i])];
-    if (fact.empty())
-      AppendCsvField(fact, entry.fact);
-    const std::string_view mode = ExerciseOf(entry.mode).name;
-    // Five numbers of at most 24 characters, separators and the line end.
-    char *at = room(qsizetype(child.size() + mode.size() + fact.size() + 5 * 24 + 16));
-    at = std::copy(child.begin(), child.end(), at);
-    *at++ = ',';
-    at = std::copy(mode.begin(), mode.end(), at);
-    *at++ = ',';
-    at = std::copy(fact.begin(), fact.end(), at);
-    const Tally &t = entry.tally;
-    for (const int count : {t.asked, t.right, t.wrong, t.gaveUp}) {
-      *at++ = ',';
-      at = WriteNumber(at, count);
-    }
-    *at++ = ',';
-    // Medians fall on twentieths: tenths, or halfway between two of them.
-    const long long twentieths = std::llround(t.medianSeconds * 20);
-    at = WriteNumber(at, twentieths / 20);
-    *at++ = '.';
-    *at++ = char('0' + (twentieths % 20) / 2);
-    if (twentieths % 2 != 0)
-      *at++ = '5';
-    *at++ = '\r';
-    *at++ = '\n';
-    used = at - text.data();
-  }
-  text.resize(used);
+  WriteCsv([&text](QByteArrayView piece) {
+    text.append(piece);
+    return true;
+  });
   return text;
+}
+
+bool Summary::WriteCsv(const std::function<bool(QByteArrayView)> &write) const {
+  SummaryCsvWriter writer(write);
+  for (std::size_t i = 0; i < facts_.size(); ++i)
+    writer.Add(facts_[i], factIds_[i]);
+  return writer.Finish();
+}
+
+namespace {
+constexpr qsizetype CsvPiece = 64 * 1024;
+} // namespace
+
+SummaryCsvWriter::SummaryCsvWriter(Write write)
+    : write_(std::move(write)), text_(CsvPiece + 1024, Qt::Uninitialized) {
+  const std::string_view header =
+      "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n";
+  std::memcpy(Room(qsizetype(header.size())), header.data(), header.size());
+  used_ += qsizetype(header.size());
+}
+
+char *SummaryCsvWriter::Room(qsizetype bytes) {
+  if (used_ + bytes > text_.size())
+    text_.resize(used_ + bytes);
+  return text_.data() + used_;
+}
+
+bool SummaryCsvWriter::Add(const FactTally &entry, std::int32_t factId) {
+  if (!written_)
+    return false;
+  // Entries share their child's text: its field is made once per child.
+  if (child_.empty() || !entry.child.isSharedWith(childOf_)) {
+    childOf_ = entry.child;
+    child_.clear();
+    AppendCsvField(child_, entry.child);
+  }
+  if (std::size_t(factId) >= factFields_.size())
+    factFields_.resize(std::size_t(factId) + 1);
+  std::string &fact = factFields_[std::size_t(factId)];
+  if (fact.empty())
+    AppendCsvField(fact, entry.fact);
+  const std::string_view mode = ExerciseOf(entry.mode).name;
+  // Six numbers of at most 24 characters, separators and the line end.
+  char *at = Room(qsizetype(child_.size() + mode.size() + fact.size() + 6 * 24 + 16));
+  at = std::copy(child_.begin(), child_.end(), at);
+  *at++ = ',';
+  at = std::copy(mode.begin(), mode.end(), at);
+  *at++ = ',';
+  at = std::copy(fact.begin(), fact.end(), at);
+  const Tally &t = entry.tally;
+  for (const int count : {t.asked, t.right, t.wrong, t.gaveUp}) {
+    *at++ = ',';
+    at = WriteNumber(at, count);
+  }
+  *at++ = ',';
+  // Medians fall on twentieths: tenths, or halfway between two of them.
+  const long long twentieths = std::llround(t.medianSeconds * 20);
+  at = WriteNumber(at, twentieths / 20);
+  *at++ = '.';
+  *at++ = char('0' + (twentieths % 20) / 2);
+  if (twentieths % 2 != 0)
+    *at++ = '5';
+  *at++ = ',';
+  at = WriteNumber(at, t.fluent);
+  *at++ = '\r';
+  *at++ = '\n';
+  used_ = at - text_.data();
+  if (used_ >= CsvPiece) {
+    written_ = write_(QByteArrayView(text_.constData(), used_));
+    used_ = 0;
+  }
+  return written_;
+}
+
+bool SummaryCsvWriter::Finish() {
+  if (written_ && used_ > 0)
+    written_ = write_(QByteArrayView(text_.constData(), used_));
+  used_ = 0;
+  return written_;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Exercises.h"
+#include "Fluency.h"
 #include "GridCell.h"
 #include "Record.h"
 #include "RecordsFolder.h"
@@ -33,6 +34,8 @@ public:
   void Row(const RecordFields &row) override;
 
   std::size_t Size() const { return rows_.size(); }
+  // A summary counts the files its filter takes in.
+  void BeginFile() override { ++fileSerial_; }
 
 private:
   friend class Summary;
@@ -60,6 +63,15 @@ private:
   };
 
   std::vector<Row_> rows_;
+  // One entry per file, child and day of its rows, in the order read: a
+  // file's entries lie together.
+  struct FileDay {
+    std::int32_t file;
+    std::int32_t child;
+    std::int32_t day;
+  };
+  std::vector<FileDay> fileDays_;
+  std::int32_t fileSerial_ = 0;
   std::vector<QString> children_;
   std::vector<QString> facts_;           // fact keys
   std::vector<std::uint64_t> factOrder_; // per fact: a key that sorts facts
@@ -82,6 +94,8 @@ struct SummaryFilter {
   QString child; // empty: every child
   QDate from;    // the days written in the rows, both ends included;
   QDate to;      // a null date leaves that end open
+  // Right answers within this many tenths of a second are fluent.
+  int fluencyTenths = DefaultFluencyTenths;
 };
 
 struct Tally {
@@ -90,13 +104,15 @@ struct Tally {
   int wrong = 0;
   int gaveUp = 0;
   double medianSeconds = 0; // of every outcome; 0 when nothing was asked
+  int fluent = 0;           // right within the fluency time
 
   bool operator==(const Tally &) const = default;
 };
 
 // How a fact stands, for a colour: right at least three times in four is
-// mostly right, less than half the time mostly missed, in between sometimes.
-enum class Standing { NeverAsked, MostlyMissed, Sometimes, MostlyRight };
+// fluent when fluent as often, else right but slow; right less than half
+// the time is mostly missed, in between sometimes.
+enum class Standing { NeverAsked, MostlyMissed, Sometimes, RightButSlow, Fluent };
 Standing StandingOf(const Tally &tally);
 
 struct FactTally {
@@ -114,7 +130,41 @@ struct PeriodTally {
   bool operator==(const PeriodTally &) const = default;
 };
 
+// A week of one exercise, every child of the filter together.
+struct ModeWeek {
+  QDate monday;
+  int asked = 0;
+  int right = 0;
+  int fluent = 0;
+
+  bool operator==(const ModeWeek &) const = default;
+};
+
 using Grid = std::array<std::array<Tally, 10>, 10>;
+
+// The summary's CSV text (see Summary::ExportCsv) made as its entries come:
+// the header, then a line per Add, handed to write in pieces of a few dozen
+// kilobytes. Once write refuses a piece, nothing more is written, and Add and
+// Finish return false.
+class SummaryCsvWriter {
+public:
+  using Write = std::function<bool(QByteArrayView)>;
+  explicit SummaryCsvWriter(Write write);
+  // fact: the fact's number among the records' facts, whose field is made
+  // once however many children have it.
+  bool Add(const FactTally &entry, std::int32_t fact);
+  bool Finish();
+
+private:
+  char *Room(qsizetype bytes);
+  Write write_;
+  bool written_ = true;
+  QString childOf_; // the child of the last line, and its field
+  std::string child_;
+  std::vector<std::string> factFields_;
+  QByteArray text_;
+  qsizetype used_ = 0;
+};
 
 // Everything here is computed once, when the summary is made; the getters
 // only look up. Tallies are a child's; days and weeks may be a child's or,
@@ -123,12 +173,20 @@ class Summary {
 public:
   Summary() = default;
   explicit Summary(const ClassRecords &records, const SummaryFilter &filter = {});
+  // Hands each entry of Facts(), in order, with its fact's number among the
+  // records' facts, to take, and keeps none: a report that writes the
+  // entries out as they come needs no room for all of them. Facts() is then
+  // empty, and the tallies of a fact, a mode or a grid are not kept either.
+  using TakeFact = std::function<void(const FactTally &entry, std::int32_t fact)>;
+  Summary(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take);
 
   // Children with rows in the filter, in order of their names.
   QStringList Children() const;
   // Days of the rows in the filter; null dates when there are none.
   QDate FirstDay() const { return firstDay_; }
   QDate LastDay() const { return lastDay_; }
+  // Record files with rows in the filter.
+  qint64 RecordCount() const { return recordCount_; }
 
   // One entry per child, mode and fact, by child (name order), mode (the
   // order of Exercises), fact (by its numbers, then its operators).
@@ -145,12 +203,18 @@ public:
   // periods with answers.
   std::vector<PeriodTally> PerDay(const QString &child = {}) const;
   std::vector<PeriodTally> PerWeek(const QString &child = {}) const;
+  // An exercise's answers per week, oldest first, only weeks with answers.
+  std::vector<ModeWeek> WeeksOf(ExerciseMode mode) const;
 
   // The summary for a spreadsheet: the header
-  // child,mode,fact,asked,right,wrong,gave_up,median_seconds and one row per
-  // entry of Facts(), in UTF-8, lines ended by CR LF; the median with one
-  // decimal, or two when it falls halfway between two tenths.
+  // child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent and one
+  // row per entry of Facts(), in UTF-8, lines ended by CR LF; the median with
+  // one decimal, or two when it falls halfway between two tenths.
   QByteArray ExportCsv() const;
+  // The same text handed to write in pieces of a few dozen kilobytes, so a
+  // class's report needs no room for all of it at once; stops, and returns
+  // false, at the first piece write refuses.
+  bool WriteCsv(const std::function<bool(QByteArrayView)> &write) const;
 
 private:
   // Where a child's entries of a mode are in facts_.
@@ -159,6 +223,7 @@ private:
     Tally tally;
   };
   const ModeEntries *EntriesOf(const QString &child, ExerciseMode mode) const;
+  void Make(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take);
 
   std::vector<FactTally> facts_;
   std::vector<std::uint64_t> factOrder_; // beside facts_: the fact's sort key
@@ -169,4 +234,6 @@ private:
   std::vector<std::array<ModeEntries, Exercises.size()>> modes_;
   std::vector<std::vector<PeriodTally>> days_; // per child, then every child
   QDate firstDay_, lastDay_;
+  qint64 recordCount_ = 0;
+  std::array<std::vector<ModeWeek>, Exercises.size()> modeWeeks_;
 };

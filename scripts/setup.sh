@@ -28,6 +28,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev valgrind
   xvfb xauth xdotool xclip imagemagick x11-utils
+  poppler-utils # reads the printed pages' text back
   dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   appstream desktop-file-utils man-db           # validate the desktop data
   debhelper dpkg-dev fakeroot lintian           # build and check the .deb

@@ -424,11 +424,6 @@
         <translation>A vegades bé</translation>
     </message>
     <message>
-        <source>Almost always right</source>
-        <comment>ProgressStandingMostlyRight</comment>
-        <translation>Quasi sempre bé</translation>
-    </message>
-    <message>
         <source>Colour key</source>
         <comment>ProgressLegendName</comment>
         <translation>Llegenda dels colors</translation>
@@ -537,6 +532,131 @@
         <source>Records waiting for the shared folder: %1</source>
         <comment>RecordsWaiting</comment>
         <translation>Registres pendents de la carpeta compartida: %1</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <comment>ProgressStandingRightButSlow</comment>
+        <translation>Bé però lent</translation>
+    </message>
+    <message>
+        <source>Right and quick</source>
+        <comment>ProgressStandingFluent</comment>
+        <translation>Bé i ràpid</translation>
+    </message>
+    <message>
+        <source>%1 right in %2 s or less</source>
+        <comment>ProgressCellFluent</comment>
+        <translation>%1 bé en %2 s o menys</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <comment>ProgressTabClass</comment>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>By table: facts quick / slow / almost always wrong. Who needs help comes first; Enter opens the pupil&apos;s grids.</source>
+        <comment>ProgressClassCaption</comment>
+        <translation>Per taula: fets ràpids / lents / quasi sempre malament. Primer, qui necessita ajuda; Retorn obre els quadres de l&apos;alumne.</translation>
+    </message>
+    <message>
+        <source>Class: one pupil per row</source>
+        <comment>ProgressClassName</comment>
+        <translation>Classe: un alumne per fila</translation>
+    </message>
+    <message>
+        <source>%1: %2 quick, %3 slow, %4 almost always wrong</source>
+        <comment>ProgressClassCellSpoken</comment>
+        <translation>%1: %2 ràpids, %3 lents, %4 quasi sempre malament</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <comment>ProgressColumnChild</comment>
+        <translation>Alumne</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <comment>ProgressColumnWeakest</comment>
+        <translation>Fets més febles</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <comment>ProgressColumnLastDay</comment>
+        <translation>Últim dia</translation>
+    </message>
+    <message>
+        <source>First and last week</source>
+        <comment>ProgressTrendTitle</comment>
+        <translation>Primera i última setmana</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>ProgressColumnTable</comment>
+        <translation>Taula</translation>
+    </message>
+    <message>
+        <source>First week</source>
+        <comment>ProgressColumnFirstWeek</comment>
+        <translation>Primera setmana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <comment>ProgressColumnLastWeek</comment>
+        <translation>Última setmana</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <comment>ProgressColumnShareRight</comment>
+        <translation>% bé</translation>
+    </message>
+    <message>
+        <source>% quick</source>
+        <comment>ProgressColumnShareFluent</comment>
+        <translation>% ràpid</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>ProgressPrint</comment>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print the progress</source>
+        <comment>ProgressPrintTitle</comment>
+        <translation>Imprimir el progrés</translation>
+    </message>
+    <message>
+        <source>Could not print</source>
+        <comment>ProgressPrintFailed</comment>
+        <translation>No s&apos;ha pogut imprimir</translation>
+    </message>
+    <message>
+        <source>By table: facts quick / slow / almost always wrong. Who needs help comes first.</source>
+        <comment>ProgressPrintClassCaption</comment>
+        <translation>Per taula: fets ràpids / lents / quasi sempre malament. Primer, qui necessita ajuda.</translation>
+    </message>
+    <message>
+        <source>Progress of the class</source>
+        <comment>ProgressPrintClassTitle</comment>
+        <translation>Progrés de la classe</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <comment>ProgressPrintDates</comment>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 of %4 right, %5 quick, median %6 s</source>
+        <comment>ProgressPrintWeakFact</comment>
+        <translation>%1 (%2): %3 de %4 bé, %5 ràpides, mediana %6 s</translation>
+    </message>
+    <message>
+        <source>None: every fact answered, right and quick.</source>
+        <comment>ProgressPrintNoWeakFact</comment>
+        <translation>Cap: tots els fets contestats, bé i ràpid.</translation>
+    </message>
+    <message>
+        <source>Quick: right in %1 s or less.</source>
+        <comment>ProgressPrintFluency</comment>
+        <translation>Ràpid: bé en %1 s o menys.</translation>
     </message>
 </context>
 </TS>

@@ -424,11 +424,6 @@
         <translation>A veces bien</translation>
     </message>
     <message>
-        <source>Almost always right</source>
-        <comment>ProgressStandingMostlyRight</comment>
-        <translation>Casi siempre bien</translation>
-    </message>
-    <message>
         <source>Colour key</source>
         <comment>ProgressLegendName</comment>
         <translation>Leyenda de los colores</translation>
@@ -537,6 +532,131 @@
         <source>Records waiting for the shared folder: %1</source>
         <comment>RecordsWaiting</comment>
         <translation>Registros pendientes de la carpeta compartida: %1</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <comment>ProgressStandingRightButSlow</comment>
+        <translation>Bien pero lento</translation>
+    </message>
+    <message>
+        <source>Right and quick</source>
+        <comment>ProgressStandingFluent</comment>
+        <translation>Bien y rápido</translation>
+    </message>
+    <message>
+        <source>%1 right in %2 s or less</source>
+        <comment>ProgressCellFluent</comment>
+        <translation>%1 bien en %2 s o menos</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <comment>ProgressTabClass</comment>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>By table: facts quick / slow / almost always wrong. Who needs help comes first; Enter opens the pupil&apos;s grids.</source>
+        <comment>ProgressClassCaption</comment>
+        <translation>Por tabla: hechos rápidos / lentos / casi siempre mal. Primero, quien necesita ayuda; Intro abre los cuadros del alumno.</translation>
+    </message>
+    <message>
+        <source>Class: one pupil per row</source>
+        <comment>ProgressClassName</comment>
+        <translation>Clase: un alumno por fila</translation>
+    </message>
+    <message>
+        <source>%1: %2 quick, %3 slow, %4 almost always wrong</source>
+        <comment>ProgressClassCellSpoken</comment>
+        <translation>%1: %2 rápidos, %3 lentos, %4 casi siempre mal</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <comment>ProgressColumnChild</comment>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <comment>ProgressColumnWeakest</comment>
+        <translation>Hechos más débiles</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <comment>ProgressColumnLastDay</comment>
+        <translation>Último día</translation>
+    </message>
+    <message>
+        <source>First and last week</source>
+        <comment>ProgressTrendTitle</comment>
+        <translation>Primera y última semana</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>ProgressColumnTable</comment>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>First week</source>
+        <comment>ProgressColumnFirstWeek</comment>
+        <translation>Primera semana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <comment>ProgressColumnLastWeek</comment>
+        <translation>Última semana</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <comment>ProgressColumnShareRight</comment>
+        <translation>% bien</translation>
+    </message>
+    <message>
+        <source>% quick</source>
+        <comment>ProgressColumnShareFluent</comment>
+        <translation>% rápido</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>ProgressPrint</comment>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print the progress</source>
+        <comment>ProgressPrintTitle</comment>
+        <translation>Imprimir el progreso</translation>
+    </message>
+    <message>
+        <source>Could not print</source>
+        <comment>ProgressPrintFailed</comment>
+        <translation>No se ha podido imprimir</translation>
+    </message>
+    <message>
+        <source>By table: facts quick / slow / almost always wrong. Who needs help comes first.</source>
+        <comment>ProgressPrintClassCaption</comment>
+        <translation>Por tabla: hechos rápidos / lentos / casi siempre mal. Primero, quien necesita ayuda.</translation>
+    </message>
+    <message>
+        <source>Progress of the class</source>
+        <comment>ProgressPrintClassTitle</comment>
+        <translation>Progreso de la clase</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <comment>ProgressPrintDates</comment>
+        <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 of %4 right, %5 quick, median %6 s</source>
+        <comment>ProgressPrintWeakFact</comment>
+        <translation>%1 (%2): %3 de %4 bien, %5 rápidas, mediana %6 s</translation>
+    </message>
+    <message>
+        <source>None: every fact answered, right and quick.</source>
+        <comment>ProgressPrintNoWeakFact</comment>
+        <translation>Ninguno: todos los hechos contestados, bien y rápido.</translation>
+    </message>
+    <message>
+        <source>Quick: right in %1 s or less.</source>
+        <comment>ProgressPrintFluency</comment>
+        <translation>Rápido: bien en %1 s o menos.</translation>
     </message>
 </context>
 </TS>

@@ -424,11 +424,6 @@
         <translation>Batzuetan zuzen</translation>
     </message>
     <message>
-        <source>Almost always right</source>
-        <comment>ProgressStandingMostlyRight</comment>
-        <translation>Ia beti zuzen</translation>
-    </message>
-    <message>
         <source>Colour key</source>
         <comment>ProgressLegendName</comment>
         <translation>Koloreen legenda</translation>
@@ -537,6 +532,131 @@
         <source>Records waiting for the shared folder: %1</source>
         <comment>RecordsWaiting</comment>
         <translation>Karpeta partekatuaren zain dauden erregistroak: %1</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <comment>ProgressStandingRightButSlow</comment>
+        <translation>Zuzen baina motel</translation>
+    </message>
+    <message>
+        <source>Right and quick</source>
+        <comment>ProgressStandingFluent</comment>
+        <translation>Zuzen eta azkar</translation>
+    </message>
+    <message>
+        <source>%1 right in %2 s or less</source>
+        <comment>ProgressCellFluent</comment>
+        <translation>%1 zuzen %2 s-an edo gutxiagoan</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <comment>ProgressTabClass</comment>
+        <translation>Ikasgela</translation>
+    </message>
+    <message>
+        <source>By table: facts quick / slow / almost always wrong. Who needs help comes first; Enter opens the pupil&apos;s grids.</source>
+        <comment>ProgressClassCaption</comment>
+        <translation>Taulaka: eragiketa azkarrak / motelak / ia beti okerrak. Lehenik, laguntza behar dutenak; Sartu teklak ikaslearen laukiak irekitzen ditu.</translation>
+    </message>
+    <message>
+        <source>Class: one pupil per row</source>
+        <comment>ProgressClassName</comment>
+        <translation>Ikasgela: ikasle bat errenkadako</translation>
+    </message>
+    <message>
+        <source>%1: %2 quick, %3 slow, %4 almost always wrong</source>
+        <comment>ProgressClassCellSpoken</comment>
+        <translation>%1: %2 azkar, %3 motel, %4 ia beti oker</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <comment>ProgressColumnChild</comment>
+        <translation>Ikaslea</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <comment>ProgressColumnWeakest</comment>
+        <translation>Eragiketa ahulenak</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <comment>ProgressColumnLastDay</comment>
+        <translation>Azken eguna</translation>
+    </message>
+    <message>
+        <source>First and last week</source>
+        <comment>ProgressTrendTitle</comment>
+        <translation>Lehen eta azken astea</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>ProgressColumnTable</comment>
+        <translation>Taula</translation>
+    </message>
+    <message>
+        <source>First week</source>
+        <comment>ProgressColumnFirstWeek</comment>
+        <translation>Lehen astea</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <comment>ProgressColumnLastWeek</comment>
+        <translation>Azken astea</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <comment>ProgressColumnShareRight</comment>
+        <translation>% zuzen</translation>
+    </message>
+    <message>
+        <source>% quick</source>
+        <comment>ProgressColumnShareFluent</comment>
+        <translation>% azkar</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>ProgressPrint</comment>
+        <translation>Inprimatu...</translation>
+    </message>
+    <message>
+        <source>Print the progress</source>
+        <comment>ProgressPrintTitle</comment>
+        <translation>Inprimatu aurrerapena</translation>
+    </message>
+    <message>
+        <source>Could not print</source>
+        <comment>ProgressPrintFailed</comment>
+        <translation>Ezin izan da inprimatu</translation>
+    </message>
+    <message>
+        <source>By table: facts quick / slow / almost always wrong. Who needs help comes first.</source>
+        <comment>ProgressPrintClassCaption</comment>
+        <translation>Taulaka: eragiketa azkarrak / motelak / ia beti okerrak. Lehenik, laguntza behar dutenak.</translation>
+    </message>
+    <message>
+        <source>Progress of the class</source>
+        <comment>ProgressPrintClassTitle</comment>
+        <translation>Ikasgelaren aurrerapena</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <comment>ProgressPrintDates</comment>
+        <translation>Noiztik: %1. Noiz arte: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 of %4 right, %5 quick, median %6 s</source>
+        <comment>ProgressPrintWeakFact</comment>
+        <translation>%1 (%2): %3/%4 zuzen, %5 azkar, mediana %6 s</translation>
+    </message>
+    <message>
+        <source>None: every fact answered, right and quick.</source>
+        <comment>ProgressPrintNoWeakFact</comment>
+        <translation>Bat ere ez: eragiketa guztiak erantzunda, zuzen eta azkar.</translation>
+    </message>
+    <message>
+        <source>Quick: right in %1 s or less.</source>
+        <comment>ProgressPrintFluency</comment>
+        <translation>Azkar: zuzen %1 s-an edo gutxiagoan.</translation>
     </message>
 </context>
 </TS>

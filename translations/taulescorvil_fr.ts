@@ -424,11 +424,6 @@
         <translation>Parfois juste</translation>
     </message>
     <message>
-        <source>Almost always right</source>
-        <comment>ProgressStandingMostlyRight</comment>
-        <translation>Presque toujours juste</translation>
-    </message>
-    <message>
         <source>Colour key</source>
         <comment>ProgressLegendName</comment>
         <translation>Légende des couleurs</translation>
@@ -537,6 +532,131 @@
         <source>Records waiting for the shared folder: %1</source>
         <comment>RecordsWaiting</comment>
         <translation>Relevés en attente du dossier partagé : %1</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <comment>ProgressStandingRightButSlow</comment>
+        <translation>Juste mais lent</translation>
+    </message>
+    <message>
+        <source>Right and quick</source>
+        <comment>ProgressStandingFluent</comment>
+        <translation>Juste et rapide</translation>
+    </message>
+    <message>
+        <source>%1 right in %2 s or less</source>
+        <comment>ProgressCellFluent</comment>
+        <translation>%1 justes en %2 s ou moins</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <comment>ProgressTabClass</comment>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>By table: facts quick / slow / almost always wrong. Who needs help comes first; Enter opens the pupil&apos;s grids.</source>
+        <comment>ProgressClassCaption</comment>
+        <translation>Par table : faits rapides / lents / presque toujours faux. D&apos;abord, qui a besoin d&apos;aide ; Entrée ouvre les grilles de l&apos;élève.</translation>
+    </message>
+    <message>
+        <source>Class: one pupil per row</source>
+        <comment>ProgressClassName</comment>
+        <translation>Classe : un élève par ligne</translation>
+    </message>
+    <message>
+        <source>%1: %2 quick, %3 slow, %4 almost always wrong</source>
+        <comment>ProgressClassCellSpoken</comment>
+        <translation>%1 : %2 rapides, %3 lents, %4 presque toujours faux</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <comment>ProgressColumnChild</comment>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <comment>ProgressColumnWeakest</comment>
+        <translation>Faits les plus faibles</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <comment>ProgressColumnLastDay</comment>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>First and last week</source>
+        <comment>ProgressTrendTitle</comment>
+        <translation>Première et dernière semaine</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>ProgressColumnTable</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>First week</source>
+        <comment>ProgressColumnFirstWeek</comment>
+        <translation>Première semaine</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <comment>ProgressColumnLastWeek</comment>
+        <translation>Dernière semaine</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <comment>ProgressColumnShareRight</comment>
+        <translation>% juste</translation>
+    </message>
+    <message>
+        <source>% quick</source>
+        <comment>ProgressColumnShareFluent</comment>
+        <translation>% rapide</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>ProgressPrint</comment>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print the progress</source>
+        <comment>ProgressPrintTitle</comment>
+        <translation>Imprimer les progrès</translation>
+    </message>
+    <message>
+        <source>Could not print</source>
+        <comment>ProgressPrintFailed</comment>
+        <translation>Impossible d&apos;imprimer</translation>
+    </message>
+    <message>
+        <source>By table: facts quick / slow / almost always wrong. Who needs help comes first.</source>
+        <comment>ProgressPrintClassCaption</comment>
+        <translation>Par table : faits rapides / lents / presque toujours faux. D&apos;abord, qui a besoin d&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Progress of the class</source>
+        <comment>ProgressPrintClassTitle</comment>
+        <translation>Progrès de la classe</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <comment>ProgressPrintDates</comment>
+        <translation>Du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 of %4 right, %5 quick, median %6 s</source>
+        <comment>ProgressPrintWeakFact</comment>
+        <translation>%1 (%2) : %3 justes sur %4, %5 rapides, médiane %6 s</translation>
+    </message>
+    <message>
+        <source>None: every fact answered, right and quick.</source>
+        <comment>ProgressPrintNoWeakFact</comment>
+        <translation>Aucun : tous les faits ont une réponse, juste et rapide.</translation>
+    </message>
+    <message>
+        <source>Quick: right in %1 s or less.</source>
+        <comment>ProgressPrintFluency</comment>
+        <translation>Rapide : juste en %1 s ou moins.</translation>
     </message>
 </context>
 </TS>

@@ -424,11 +424,6 @@
         <translation>A volte giusto</translation>
     </message>
     <message>
-        <source>Almost always right</source>
-        <comment>ProgressStandingMostlyRight</comment>
-        <translation>Quasi sempre giusto</translation>
-    </message>
-    <message>
         <source>Colour key</source>
         <comment>ProgressLegendName</comment>
         <translation>Legenda dei colori</translation>
@@ -537,6 +532,131 @@
         <source>Records waiting for the shared folder: %1</source>
         <comment>RecordsWaiting</comment>
         <translation>Registri in attesa della cartella condivisa: %1</translation>
+    </message>
+    <message>
+        <source>Right but slow</source>
+        <comment>ProgressStandingRightButSlow</comment>
+        <translation>Giusto ma lento</translation>
+    </message>
+    <message>
+        <source>Right and quick</source>
+        <comment>ProgressStandingFluent</comment>
+        <translation>Giusto e veloce</translation>
+    </message>
+    <message>
+        <source>%1 right in %2 s or less</source>
+        <comment>ProgressCellFluent</comment>
+        <translation>%1 giuste in %2 s o meno</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <comment>ProgressTabClass</comment>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>By table: facts quick / slow / almost always wrong. Who needs help comes first; Enter opens the pupil&apos;s grids.</source>
+        <comment>ProgressClassCaption</comment>
+        <translation>Per tabellina: fatti veloci / lenti / quasi sempre sbagliati. Prima chi ha bisogno di aiuto; Invio apre le griglie dell&apos;alunno.</translation>
+    </message>
+    <message>
+        <source>Class: one pupil per row</source>
+        <comment>ProgressClassName</comment>
+        <translation>Classe: un alunno per riga</translation>
+    </message>
+    <message>
+        <source>%1: %2 quick, %3 slow, %4 almost always wrong</source>
+        <comment>ProgressClassCellSpoken</comment>
+        <translation>%1: %2 veloci, %3 lenti, %4 quasi sempre sbagliati</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <comment>ProgressColumnChild</comment>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Weakest facts</source>
+        <comment>ProgressColumnWeakest</comment>
+        <translation>Fatti più deboli</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <comment>ProgressColumnLastDay</comment>
+        <translation>Ultimo giorno</translation>
+    </message>
+    <message>
+        <source>First and last week</source>
+        <comment>ProgressTrendTitle</comment>
+        <translation>Prima e ultima settimana</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <comment>ProgressColumnTable</comment>
+        <translation>Tabellina</translation>
+    </message>
+    <message>
+        <source>First week</source>
+        <comment>ProgressColumnFirstWeek</comment>
+        <translation>Prima settimana</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <comment>ProgressColumnLastWeek</comment>
+        <translation>Ultima settimana</translation>
+    </message>
+    <message>
+        <source>% right</source>
+        <comment>ProgressColumnShareRight</comment>
+        <translation>% giuste</translation>
+    </message>
+    <message>
+        <source>% quick</source>
+        <comment>ProgressColumnShareFluent</comment>
+        <translation>% veloci</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <comment>ProgressPrint</comment>
+        <translation>Stampa...</translation>
+    </message>
+    <message>
+        <source>Print the progress</source>
+        <comment>ProgressPrintTitle</comment>
+        <translation>Stampa i progressi</translation>
+    </message>
+    <message>
+        <source>Could not print</source>
+        <comment>ProgressPrintFailed</comment>
+        <translation>Non è stato possibile stampare</translation>
+    </message>
+    <message>
+        <source>By table: facts quick / slow / almost always wrong. Who needs help comes first.</source>
+        <comment>ProgressPrintClassCaption</comment>
+        <translation>Per tabellina: fatti veloci / lenti / quasi sempre sbagliati. Prima chi ha bisogno di aiuto.</translation>
+    </message>
+    <message>
+        <source>Progress of the class</source>
+        <comment>ProgressPrintClassTitle</comment>
+        <translation>Progressi della classe</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <comment>ProgressPrintDates</comment>
+        <translation>Dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 of %4 right, %5 quick, median %6 s</source>
+        <comment>ProgressPrintWeakFact</comment>
+        <translation>%1 (%2): %3 giuste su %4, %5 veloci, mediana %6 s</translation>
+    </message>
+    <message>
+        <source>None: every fact answered, right and quick.</source>
+        <comment>ProgressPrintNoWeakFact</comment>
+        <translation>Nessuno: tutti i fatti con risposta, giusta e veloce.</translation>
+    </message>
+    <message>
+        <source>Quick: right in %1 s or less.</source>
+        <comment>ProgressPrintFluency</comment>
+        <translation>Veloce: giusto in %1 s o meno.</translation>
     </message>
 </context>
 </TS>

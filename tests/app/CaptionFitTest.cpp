@@ -2,12 +2,15 @@
 // Every caption fits its control in every interface language: the main
 // window (its size is fixed) with each of its status lines, the menus, the
 // tables dialog, the child's-name dialog, the class list, the folder message
-// and the progress window, each laid out as it is shown. A caption is measured with its control's
-// own font and the room the style leaves for text; one wider, or a wrapped label taller, than that
-// room fails. The test runs at scale 1 and at scale 2, and keeps a picture of each window in each
-// language in the build folder.
+// and the progress window (every tab of it, with a class's records in it),
+// each laid out as it is shown; and the printed pages' headers, legend and
+// fixed texts. A caption is measured with its control's own font and the room
+// the style leaves for text; one wider, or a wrapped label taller, than that
+// room fails. The test runs at scale 1 and at scale 2, and keeps a picture of
+// each window in each language in the build folder.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -16,19 +19,25 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 
 #include "AboutBox.h"
+#include "ActivityLogFile.h"
 #include "Captions.h"
 #include "FormPrincipal.h"
+#include "ProgressPrint.h"
 #include "ProgressWindow.h"
+#include "RecordFixture.h"
 
 namespace {
 
@@ -116,6 +125,23 @@ QStringList Misfits(QWidget *window) {
   return misfits;
 }
 
+// Two children, every table, the signed modes, two weeks: every column of
+// the progress window and of the printed pages has a text to hold.
+QByteArray ClassText() {
+  using V = Verdict;
+  using M = ExerciseMode;
+  return RecordFileText({
+      {"Núria Puigdevall i Casademunt", "2026-03-02", M::TS1X, "7 + 8", V::Right, 1.5},
+      {"Núria Puigdevall i Casademunt", "2026-03-02", M::TR1X, "15 - 8", V::Wrong, 9.5},
+      {"Núria Puigdevall i Casademunt", "2026-03-03", M::TM1X, "7 x 8", V::Right, 12.5},
+      {"Núria Puigdevall i Casademunt", "2026-03-03", M::TD1X, "56 / 8", V::GaveUp, 4},
+      {"Biel", "2026-03-09", M::TM1X, "6 x 7", V::Wrong, 2},
+      {"Biel", "2026-03-10", M::TM1X, "6 x 7", V::Right, 2.5},
+      {"Biel", "2026-03-10", M::SE2X, "(-12) + 37", V::Right, 3.5},
+      {"Biel", "2026-03-11", M::M3E1X, "(-4) . 3 . (-2)", V::GaveUp, 15},
+  });
+}
+
 QString PictureFolder() {
   const QString folder = QStringLiteral(TAULES_ARTIFACT_FOLDER "/caption-fit");
   QDir().mkpath(folder);
@@ -162,6 +188,9 @@ private slots:
     FormPrincipal = form;
     AboutBox = new TAboutBox(form);
     form->OpenFolderUrl = [](const QUrl &) { return false; };
+    const QString records = ActivityLogFolder();
+    QVERIFY(QDir().mkpath(records));
+    QVERIFY(WriteFile(records + QStringLiteral("/2026-03-02_10-00-00_class.csv"), ClassText()));
     form->show();
     form->StartDefaultExercise();
     // The keypad shown: the window at its tallest, every control in it.
@@ -232,8 +261,40 @@ private slots:
     form->MenuVeureElProgres->trigger();
     auto *progress = form->findChild<ProgressWindow *>();
     QVERIFY(progress);
-    Check(progress, QStringLiteral("progress"), code);
+    // Every tab as it is shown once the records are read.
+    auto *classView = progress->findChild<QTableView *>(QStringLiteral("classView"));
+    QVERIFY(classView);
+    QTRY_COMPARE(classView->model()->rowCount(), 2);
+    auto *tabs = progress->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      Check(progress, QStringLiteral("progress-%1").arg(tab), code);
+    }
     progress->close();
+  }
+
+  void printedPagesFit_data() { everyWindowFits_data(); }
+
+  // The pages as the command line writes them, on A4: the smallest room
+  // either gets.
+  void printedPagesFit() {
+    QFETCH(int, row);
+    ClassRecords records;
+    AddRecords(records, ClassText());
+    PrintedProgress what;
+    what.language = LanguageRows()[row].language;
+    what.folder = QStringLiteral("/srv/escola/registres");
+    what.summary = std::make_shared<const Summary>(records);
+    QBuffer pdf;
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    QPdfWriter writer(&pdf);
+    writer.setResolution(300);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    QStringList misfits;
+    QVERIFY(PaintProgressPages(writer, what, &misfits));
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
   }
 };
 

@@ -52,6 +52,8 @@ QByteArray Multiplications() {
       {"Anna", "2026-03-03", ExerciseMode::TM1X, "6 x 6", V::Wrong, 2},
       {"Anna", "2026-03-03", ExerciseMode::TM1X, "6 x 6", V::GaveUp, 2},
       {"Anna", "2026-03-03", ExerciseMode::TM1X, "6 x 6", V::Right, 2},
+      {"Anna", "2026-03-03", ExerciseMode::TM1X, "5 x 5", V::Right, 9},
+      {"Anna", "2026-03-03", ExerciseMode::TM1X, "5 x 5", V::Right, 3.3},
       {"Anna", "2026-03-03", ExerciseMode::TD1X, "56 / 8", V::Right, 2},
       {"Anna", "2026-03-03", ExerciseMode::TR1X, "15 - 8", V::Wrong, 2},
   });
@@ -81,20 +83,26 @@ void TestProgressModel::cells_data() {
   QTest::newRow("some right") << M << C << 7 << 8 << "3/5"
                               << "7 x 8: 3 de 5 bé" << Standing::Sometimes
                               << "7 x 8: 3 de 5 bé\n1 malament, 1 sense resposta\n"
-                                 "Mediana: 5,0 s\nA vegades bé";
+                                 "1 bé en 3 s o menys\nMediana: 5,0 s\nA vegades bé";
   QTest::newRow("some right, Spanish")
       << M << S << 7 << 8 << "3/5"
       << "7 x 8: 3 de 5 bien" << Standing::Sometimes
-      << "7 x 8: 3 de 5 bien\n1 mal, 1 sin respuesta\nMediana: 5,0 s\nA veces bien";
+      << "7 x 8: 3 de 5 bien\n1 mal, 1 sin respuesta\n1 bien en 3 s o menos\nMediana: 5,0 s\n"
+         "A veces bien";
   // The other order is another cell: a child may know one and not the other.
   QTest::newRow("three in four") << M << C << 8 << 7 << "3/4"
-                                 << "8 x 7: 3 de 4 bé" << Standing::MostlyRight
+                                 << "8 x 7: 3 de 4 bé" << Standing::Fluent
                                  << "8 x 7: 3 de 4 bé\n1 malament, 0 sense resposta\n"
-                                    "Mediana: 2,0 s\nQuasi sempre bé";
+                                    "3 bé en 3 s o menys\nMediana: 2,0 s\nBé i ràpid";
+  // Right every time, never within the fluency time (3.3 s is past 3).
+  QTest::newRow("right but slow") << M << C << 5 << 5 << "2/2"
+                                  << "5 x 5: 2 de 2 bé" << Standing::RightButSlow
+                                  << "5 x 5: 2 de 2 bé\n0 malament, 0 sense resposta\n"
+                                     "0 bé en 3 s o menys\nMediana: 6,2 s\nBé però lent";
   QTest::newRow("one in three") << M << C << 6 << 6 << "1/3"
                                 << "6 x 6: 1 de 3 bé" << Standing::MostlyMissed
                                 << "6 x 6: 1 de 3 bé\n1 malament, 1 sense resposta\n"
-                                   "Mediana: 2,0 s\nQuasi sempre malament";
+                                   "1 bé en 3 s o menys\nMediana: 2,0 s\nQuasi sempre malament";
   QTest::newRow("never asked") << M << C << 0 << 9 << ""
                                << "0 x 9: cap resposta" << Standing::NeverAsked
                                << "0 x 9: cap resposta\nCap resposta";
@@ -104,13 +112,13 @@ void TestProgressModel::cells_data() {
   // Division and subtraction cells are named by their quotient or
   // difference's row and the divisor's or subtrahend's column.
   QTest::newRow("division") << ExerciseMode::TD1X << C << 7 << 8 << "1/1"
-                            << "56 / 8: 1 de 1 bé" << Standing::MostlyRight
+                            << "56 / 8: 1 de 1 bé" << Standing::Fluent
                             << "56 / 8: 1 de 1 bé\n0 malament, 0 sense resposta\n"
-                               "Mediana: 2,0 s\nQuasi sempre bé";
+                               "1 bé en 3 s o menys\nMediana: 2,0 s\nBé i ràpid";
   QTest::newRow("subtraction") << ExerciseMode::TR1X << C << 7 << 8 << "0/1"
                                << "15 - 8: 0 de 1 bé" << Standing::MostlyMissed
                                << "15 - 8: 0 de 1 bé\n1 malament, 0 sense resposta\n"
-                                  "Mediana: 2,0 s\nQuasi sempre malament";
+                                  "0 bé en 3 s o menys\nMediana: 2,0 s\nQuasi sempre malament";
   QTest::newRow("another table's fact")
       << ExerciseMode::TS1X << C << 7 << 8 << ""
       << "7 + 8: cap resposta" << Standing::NeverAsked << "7 + 8: cap resposta\nCap resposta";
@@ -153,7 +161,7 @@ void TestProgressModel::standingsApartWithoutColour() {
   // teacher who sees no hue at all would see it, and its text stays
   // readable on it.
   const Standing all[] = {Standing::NeverAsked, Standing::MostlyMissed, Standing::Sometimes,
-                          Standing::MostlyRight};
+                          Standing::RightButSlow, Standing::Fluent};
   std::vector<QImage> greys;
   for (const Standing standing : all) {
     QImage image(46, 26, QImage::Format_RGB32);

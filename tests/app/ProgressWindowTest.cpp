@@ -11,10 +11,15 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSemaphore>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -35,6 +40,11 @@ private slots:
   void anotherFolder();
   void missingFolder();
   void cancelKeepsWhatWasRead();
+  void fitsTheScreenAndClosesWithEscape();
+  void chartByKeyboard();
+  void classViewOpensAChild();
+  void mediansAndColumnsInEveryLanguage_data();
+  void mediansAndColumnsInEveryLanguage();
 
 private:
   ProgressWindow *open(const QString &folder, Language language = Language::Catalan);
@@ -163,11 +173,14 @@ void TestProgressWindow::filtersByChildAndDates() {
     return !summaryShown.isEmpty() || summaryShown.wait(10000);
   };
 
+  auto *counts = shown->findChild<QLabel *>(QStringLiteral("counts"));
   QVERIFY(shownAfter([&] { child->setCurrentIndex(child->findText(QStringLiteral("Biel"))); }));
   QCOMPARE(spoken(grid, 7, 8), QStringLiteral("7 x 8: 0 de 1 bé"));
+  QCOMPARE(counts->text(), QStringLiteral("Registres: 1. Respostes: 1."));
   QVERIFY(exportButton->isEnabled());
   QVERIFY(shownAfter([&] { child->setCurrentIndex(child->findText(QStringLiteral("Anna"))); }));
   QCOMPARE(spoken(grid, 7, 8), QStringLiteral("7 x 8: 3 de 4 bé"));
+  QCOMPARE(counts->text(), QStringLiteral("Registres: 2. Respostes: 5."));
   // Dates are typed into the fields, as a teacher would; every key changes
   // the date, and only the last one's summary is shown.
   QVERIFY(shownAfter([&] {
@@ -177,6 +190,7 @@ void TestProgressWindow::filtersByChildAndDates() {
   }));
   QCOMPARE(to->date(), QDate(2026, 3, 5));
   QCOMPARE(spoken(grid, 7, 8), QStringLiteral("7 x 8: 1 de 2 bé"));
+  QCOMPARE(counts->text(), QStringLiteral("Registres: 1. Respostes: 3."));
   // The export follows what is shown.
   QVERIFY(!shown->Shown().ExportCsv().contains("Biel"));
   QVERIFY(shown->Shown().ExportCsv().contains("Anna,TM1X,7 x 8,2,1,1,0,"));
@@ -246,7 +260,8 @@ void TestProgressWindow::exportIsTheSummaryShown() {
   QCOMPARE(ReadRecordFolder(classFolder, records), FolderRead::Done);
   const QByteArray exported = file.readAll();
   QCOMPARE(exported, Summary(records).ExportCsv());
-  QVERIFY(exported.startsWith("child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n"));
+  QVERIFY(
+      exported.startsWith("child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n"));
   QVERIFY(exported.contains("\r\nAnna,TM1X,7 x 8,4,3,1,0,2"));
   QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("message"))->text(),
            QStringLiteral("S'ha desat ") + QDir::toNativeSeparators(path));
@@ -291,7 +306,7 @@ void TestProgressWindow::missingFolder() {
   auto *grid = shown->findChild<QTableView *>(QStringLiteral("gridTM1X"));
   QCOMPARE(spoken(grid, 7, 8), QStringLiteral("7 x 8: ninguna respuesta"));
   QVERIFY(shown->Shown().ExportCsv() ==
-          "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n");
+          "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n");
 }
 
 void TestProgressWindow::cancelKeepsWhatWasRead() {
@@ -336,3 +351,133 @@ void TestProgressWindow::cancelKeepsWhatWasRead() {
 
 QTEST_MAIN(TestProgressWindow)
 #include "ProgressWindowTest.moc"
+
+void TestProgressWindow::fitsTheScreenAndClosesWithEscape() {
+  // The screen here is smaller than the size the window wants.
+  ProgressWindow *shown = open(classFolder);
+  QVERIFY(shown);
+  const QRect workArea = shown->screen()->availableGeometry();
+  QVERIFY2(workArea.contains(shown->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(shown->x())
+                                                                     .arg(shown->y())
+                                                                     .arg(shown->width())
+                                                                     .arg(shown->height())));
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(shown);
+  QVERIFY(accessible);
+  QCOMPARE(accessible->role(), QAccessible::Window);
+  // What does not fit scrolls into view as the keyboard reaches it.
+  auto *page = shown->findChild<QScrollArea *>(QStringLiteral("page"));
+  auto *exportButton = shown->findChild<QPushButton *>(QStringLiteral("export"));
+  page->ensureWidgetVisible(exportButton);
+  const QRect onPage(exportButton->mapTo(page->viewport(), QPoint()), exportButton->size());
+  QVERIFY(page->viewport()->rect().contains(onPage));
+
+  QSignalSpy closing(shown, &ProgressWindow::Closing);
+  shown->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(shown));
+  QTest::keyClick(shown->findChild<QComboBox *>(QStringLiteral("child")), Qt::Key_Escape);
+  QVERIFY(!shown->isVisible());
+  QCOMPARE(closing.count(), 1);
+  QCOMPARE(closing.at(0).at(0).toSize(), shown->size());
+}
+
+void TestProgressWindow::chartByKeyboard() {
+  ProgressWindow *shown = open(classFolder);
+  QVERIFY(shown);
+  auto *chart = shown->findChild<ProgressChart *>(QStringLiteral("chart"));
+  QCOMPARE(chart->focusPolicy(), Qt::StrongFocus);
+  QCOMPARE(chart->Current(), -1);
+  // The first arrow chooses the newest period, the next ones go along.
+  struct Step {
+    Qt::Key key;
+    int current;
+    const char *description;
+  };
+  for (const Step &step : {Step{Qt::Key_Right, 1, "9/3/26: 3 preguntes, 67% bé."},
+                           Step{Qt::Key_Left, 0, "2/3/26: 3 preguntes, 67% bé."},
+                           Step{Qt::Key_Left, 0, "2/3/26: 3 preguntes, 67% bé."},
+                           Step{Qt::Key_End, 1, "9/3/26: 3 preguntes, 67% bé."},
+                           Step{Qt::Key_Home, 0, "2/3/26: 3 preguntes, 67% bé."}}) {
+    QTest::keyClick(chart, step.key);
+    QCOMPARE(chart->Current(), step.current);
+    QCOMPARE(chart->accessibleDescription(), QString::fromUtf8(step.description));
+  }
+  // Other figures start again from the whole.
+  shown->findChild<QComboBox *>(QStringLiteral("period"))->setCurrentIndex(1);
+  QCOMPARE(chart->Current(), -1);
+  QVERIFY(chart->accessibleDescription().startsWith(QStringLiteral("Setmana del 2/3/26: 3")));
+}
+
+void TestProgressWindow::mediansAndColumnsInEveryLanguage_data() {
+  QTest::addColumn<Language>("language");
+  QTest::addColumn<QString>("median");
+  QTest::newRow("Catalan") << Language::Catalan << "10,2";
+  QTest::newRow("Spanish") << Language::Spanish << "10,2";
+}
+
+void TestProgressWindow::mediansAndColumnsInEveryLanguage() {
+  QFETCH(Language, language);
+  const QString folder = dir->filePath(QStringLiteral("lents"));
+  QVERIFY(QDir().mkpath(folder));
+  QVERIFY(WriteFile(folder + QStringLiteral("/2026-03-02_10-00-00_Anna_aula-1.csv"),
+                    RecordFileText({
+                        {"Anna", "2026-03-02", ExerciseMode::ME1X, "(-4) . 3", V::Right, 10.2},
+                        {"Anna", "2026-03-02", ExerciseMode::ME1X, "(-4) . 3", V::Wrong, 1234.5},
+                        {"Anna", "2026-03-02", ExerciseMode::ME1X, "(-4) . 3", V::Right, 3.5},
+                    })));
+  ProgressWindow *shown = open(folder, language);
+  QVERIFY(shown);
+  auto *modes = shown->findChild<QTableView *>(QStringLiteral("signedModes"));
+  QTEST(modes->model()->index(2, 5).data().toString(), "median");
+  // Every column at least as wide as its widest text, header included.
+  const QFontMetrics metrics = modes->fontMetrics();
+  for (int column = 0; column < modes->model()->columnCount(); ++column) {
+    int widest = modes->horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < modes->model()->rowCount(); ++row)
+      widest =
+          std::max(widest, modes->sizeHintForIndex(modes->model()->index(row, column)).width());
+    QVERIFY2(modes->columnWidth(column) >= widest, qPrintable(QString::number(column)));
+  }
+  QVERIFY(modes->viewport()->width() >= modes->horizontalHeader()->length());
+}
+
+void TestProgressWindow::classViewOpensAChild() {
+  ProgressWindow *shown = open(classFolder);
+  QVERIFY(shown);
+  auto *classView = shown->findChild<QTableView *>(QStringLiteral("classView"));
+  QVERIFY(classView);
+  // Biel gave up his only fact: he comes first.
+  QCOMPARE(classView->model()->rowCount(), 2);
+  QCOMPARE(classView->model()->index(0, 0).data().toString(), QStringLiteral("Biel"));
+  QCOMPARE(classView->model()->index(0, 3).data().toString(), QStringLiteral("0 / 0 / 1"));
+  QCOMPARE(classView->model()->index(0, 3).data(Qt::AccessibleTextRole).toString(),
+           QStringLiteral("Multiplicar: 0 ràpids, 0 lents, 1 quasi sempre malament"));
+  QCOMPARE(classView->model()->index(0, 5).data().toString(), QStringLiteral("7 x 8"));
+  QCOMPARE(classView->model()->index(1, 6).data().toString(), QStringLiteral("09/03/2026"));
+  auto *trend = shown->findChild<QTableView *>(QStringLiteral("trend"));
+  QCOMPARE(trend->model()->index(2, 1).data().toString(), QStringLiteral("02/03/2026"));
+  QCOMPARE(trend->model()->index(2, 2).data().toString(), QStringLiteral("50%"));
+
+  auto *tabs = shown->findChild<QTabWidget *>(QStringLiteral("tables"));
+  tabs->setCurrentIndex(tabs->count() - 1);
+  QSignalSpy summaryShown(shown, &ProgressWindow::SummaryShown);
+  classView->setFocus();
+  classView->setCurrentIndex(classView->model()->index(0, 0));
+  QTest::keyClick(classView, Qt::Key_Return);
+  QCOMPARE(shown->findChild<QComboBox *>(QStringLiteral("child"))->currentText(),
+           QStringLiteral("Biel"));
+  QCOMPARE(tabs->currentIndex(), 2);
+  QVERIFY(summaryShown.wait(10000));
+  QCOMPARE(spoken(shown->findChild<QTableView *>(QStringLiteral("gridTM1X")), 7, 8),
+           QStringLiteral("7 x 8: 0 de 1 bé"));
+
+  // The pages to print of what is shown.
+  const QString path = dir->filePath(QStringLiteral("progres.pdf"));
+  {
+    QPdfWriter pdf(path);
+    QVERIFY(shown->PrintTo(pdf));
+  }
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.read(5) == "%PDF-");
+}

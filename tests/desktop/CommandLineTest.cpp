@@ -92,6 +92,34 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderCase{{"--report", "a", "--report", "b"}, "b"},
                     FolderCase{{"-platform", "offscreen"}, ""}));
 
+struct PdfCase {
+  std::vector<const char *> arguments;
+  std::optional<std::string> file;
+};
+
+class PdfFileTest : public testing::TestWithParam<PdfCase> {};
+
+TEST_P(PdfFileTest, TakesTheFileAfterTheOption) {
+  std::vector<const char *> argv{"taulescorvil"};
+  argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  argv.push_back(nullptr);
+  std::string folder;
+  std::optional<std::string> file = "(untouched)";
+  ReadCommandLine(int(argv.size()) - 1, argv.data(), &folder, &file);
+  EXPECT_EQ(file, GetParam().file);
+  EXPECT_EQ(UnknownArgument(int(argv.size()) - 1, argv.data()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PdfFileTest,
+                         testing::Values(PdfCase{{"--report", "aula", "--pdf", "a.pdf"}, "a.pdf"},
+                                         PdfCase{{"--pdf", "a.pdf", "--report", "aula"}, "a.pdf"},
+                                         PdfCase{{"--report", "aula", "--pdf=a.pdf"}, "a.pdf"},
+                                         PdfCase{{"--report", "aula", "--pdf"}, ""},
+                                         PdfCase{{"--report", "aula", "--pdf", "--help"}, "--help"},
+                                         PdfCase{{"--report", "aula"}, std::nullopt},
+                                         PdfCase{{"--report", "aula", "--", "--pdf", "a.pdf"},
+                                                 std::nullopt}));
+
 std::vector<const char *> Argv(const std::vector<const char *> &arguments) {
   std::vector<const char *> argv{"taulescorvil"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());

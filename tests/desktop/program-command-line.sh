@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real binary answers --help and --version with no display at all, and
+# The real binary answers --help, --version and the class report (as CSV
+# or as a PDF file) with no display at all, and
 # says so when it cannot write the answer; without a display, or with an
 # argument it does not take, it says so in one line instead of starting.
 # Usage: program-command-line.sh BINARY VERSION
@@ -62,13 +63,46 @@ printf 'time,child,machine,mode,question,fact,answer,verdict,seconds\r\n%s\r\n' 
   '2026-12-17T10:19:19+01:00,Anna,aula-1,TM1X,7 x 8,7 x 8,56,right,2.5' \
   >"$tmp/class/aula-1/2026-12-17_10-19-10_Anna_aula-1.csv"
 check report 0 "child,mode,fact,asked,right,wrong,gave_up,median_seconds*" --report "$tmp/class"
-if [ "$(sed -n 2p "$tmp/out")" != "$(printf 'Anna,TM1X,7 x 8,1,1,0,0,2.5\r')" ]; then
+if [ "$(sed -n 2p "$tmp/out")" != "$(printf 'Anna,TM1X,7 x 8,1,1,0,0,2.5,1\r')" ]; then
   echo "FAIL report: second line '$(sed -n 2p "$tmp/out")'"
   failures=$((failures + 1))
 fi
 check "report of a missing folder" 2 "" --report "$tmp/nowhere"
 grep -q "no such folder" "$tmp/err" || { echo "FAIL no message for a missing folder"; failures=$((failures + 1)); }
 check "report without a folder" 2 "" --report
+
+# The same as pages to print, in a PDF file, still with no display: the
+# class first, then a page per child, read back by a PDF reader's text
+# extraction: names, facts, the legend.
+printf 'time,child,machine,mode,question,fact,answer,verdict,seconds\r\n%s\r\n%s\r\n' \
+  '2026-12-18T10:19:19+01:00,Núria,aula-1,TD1X,56 / 8,56 / 8,6,wrong,9.1' \
+  '2026-12-18T10:19:29+01:00,Núria,aula-1,TD1X,56 / 8,56 / 8,7,right,3.1' \
+  >"$tmp/class/aula-1/2026-12-18_10-19-10_Nuria_aula-1.csv"
+check pdf 0 "" --report "$tmp/class" --pdf "$tmp/class.pdf"
+if ! pdftotext -enc UTF-8 "$tmp/class.pdf" "$tmp/class.txt"; then
+  echo "FAIL pdf: not a PDF a reader reads"
+  failures=$((failures + 1))
+else
+  for text in "Progrés de la classe" "Anna" "Núria" "56 / 8" "Bé i ràpid" "Bé però lent" \
+    "A vegades bé" "Quasi sempre malament" "Cap resposta" "Fets més febles" "Dividir"; do
+    if ! grep -qF "$text" "$tmp/class.txt"; then
+      echo "FAIL pdf: '$text' not found in its text"
+      failures=$((failures + 1))
+    fi
+  done
+  # A page for the class, then one per child.
+  pages=$(pdfinfo "$tmp/class.pdf" | awk '/^Pages:/ { print $2 }')
+  [ "$pages" = 3 ] || { echo "FAIL pdf: $pages pages (want 3)"; failures=$((failures + 1)); }
+  # Each child's page names its weakest fact: Núria's division, right only after 3 s.
+  grep -qF "56 / 8 (Taules de dividir. 1 xifra): 1 de 2 bé, 0 ràpides" "$tmp/class.txt" ||
+    { echo "FAIL pdf: Núria's weakest fact"; failures=$((failures + 1)); }
+fi
+check "pdf of a missing folder" 2 "" --report "$tmp/nowhere" --pdf "$tmp/nowhere.pdf"
+[ ! -e "$tmp/nowhere.pdf" ] || { echo "FAIL pdf of a missing folder was written"; failures=$((failures + 1)); }
+check "pdf that cannot be written" 1 "" --report "$tmp/class" --pdf "$tmp/no-such-folder/class.pdf"
+grep -q "could not be written" "$tmp/err" || { echo "FAIL no message for an unwritable pdf"; failures=$((failures + 1)); }
+check_refused "pdf without a report" 2 "taulescorvil: --pdf goes with --report FOLDER*" --pdf "$tmp/x.pdf"
+check_refused "pdf without a file" 2 "taulescorvil: --pdf needs a file*" --report "$tmp/class" --pdf
 
 # The settings folder is never created for these.
 if [ -e "$tmp/config" ]; then

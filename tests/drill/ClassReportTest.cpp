@@ -43,7 +43,7 @@ Outcome Report(const QString &folder) {
   return outcome;
 }
 
-const char *const Header = "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n";
+const char *const Header = "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n";
 
 class ClassReport : public testing::Test {
 protected:
@@ -68,8 +68,8 @@ TEST_F(ClassReport, WritesTheSummaryOfEveryRecordBelowTheFolder) {
                             "not a row\r\n");
   const Outcome outcome = Report(dir_.path());
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out, std::string(Header) + "Anna,TM1X,7 x 8,2,1,1,0,3.0\r\n" +
-                             "Biel,ME1X,(-4) x 3,1,0,0,1,9.0\r\n");
+  EXPECT_EQ(outcome.out, std::string(Header) + "Anna,TM1X,7 x 8,2,1,1,0,3.0,1\r\n" +
+                             "Biel,ME1X,(-4) x 3,1,0,0,1,9.0,0\r\n");
   EXPECT_EQ(outcome.err, "taulescorvil: 1 line skipped (not a row of a record)\n");
 
   // The same as the summary the window exports.
@@ -147,7 +147,7 @@ TEST_F(ClassReport, CountsWhatItPassesOver) {
   if (asUser)
     ::chmod(at("shut").constData(), 0700);
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out, std::string(Header) + "Anna,TM1X,7 x 8,1,1,0,0,2.5\r\n");
+  EXPECT_EQ(outcome.out, std::string(Header) + "Anna,TM1X,7 x 8,1,1,0,0,2.5,1\r\n");
   EXPECT_EQ(outcome.err,
             std::string(asUser ? "taulescorvil: 2 .csv files passed over (cannot be read)\n"
                                : "taulescorvil: 1 .csv file passed over (cannot be read)\n") +
@@ -164,7 +164,7 @@ TEST_F(ClassReport, ReadsANameThatIsNotUtf8AsWindows1252) {
                      "2026-12-17T10:19:29+01:00,An\xC3\xB2na,aula-1,TM1X,7 x 8,7 x 8,56,right,"
                      "3.5\r\n");
   const Outcome outcome = Report(dir_.path());
-  EXPECT_EQ(outcome.out, std::string(Header) + "An\xC3\xB2na,TM1X,7 x 8,2,2,0,0,3.0\r\n");
+  EXPECT_EQ(outcome.out, std::string(Header) + "An\xC3\xB2na,TM1X,7 x 8,2,2,0,0,3.0,1\r\n");
 }
 
 TEST_F(ClassReport, FailsWithStatusTwoOnAFolderItCannotRead) {
@@ -203,7 +203,7 @@ TEST_F(ClassReport, CopyOfARecordCountsOnce) {
         header + "2026-12-17T10:19:19+01:00,Anna,aula-1,TM1X,7 x 8,7 x 8,54,wrong,2.5\r\n");
   const Outcome outcome = Report(dir_.path());
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out, std::string(Header) + "Anna,TM1X,7 x 8,2,1,1,0,2.5\r\n");
+  EXPECT_EQ(outcome.out, std::string(Header) + "Anna,TM1X,7 x 8,2,1,1,0,2.5,1\r\n");
   EXPECT_EQ(outcome.err, "taulescorvil: 2 .csv files passed over (copies of ones read)\n");
 }
 

@@ -48,12 +48,14 @@ struct Drill {
   }
   void GiveUp() { rehearsal.Missed(mode, shown); }
   void Right() { rehearsal.AnsweredRight(mode, shown); }
+  void RightButSlow() { rehearsal.AnsweredRight(mode, shown, false); }
 };
 
 struct ScheduleCase {
   const char *name;
   // What the child does each time the fact is on show: 'w' wrong then right
-  // at once, 'W' wrong twice then right, 'g' gives up, 'r' right.
+  // at once, 'W' wrong twice then right, 'g' gives up, 'r' right, 's' right
+  // but slow.
   const char *answers;
   std::vector<int> shownAt; // question numbers at which the fact is asked
 };
@@ -82,6 +84,9 @@ TEST_P(Schedule, MissedFactComesBackUntilAnsweredRightTwice) {
       case 'g':
         drill.GiveUp();
         break;
+      case 's':
+        drill.RightButSlow();
+        break;
       default:
         drill.Right();
       }
@@ -105,8 +110,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, Schedule,
                              // A miss on its return starts it over from box 1.
                              ScheduleCase{"missed_again_in_box_one", "wgrr", {1, 4, 7, 12}},
                              ScheduleCase{"missed_again_in_box_two", "wrgrr", {1, 4, 9, 12, 17}},
-                             // Answered right first time: never scheduled.
-                             ScheduleCase{"right", "r", {1}}),
+                             // Right but slow in box 2 keeps it there, however often, until a
+                             // right answer within the time; in box 1 it counts as right.
+                             ScheduleCase{"slow_in_box_two", "wrsr", {1, 4, 9, 14}},
+                             ScheduleCase{"slow_twice_in_box_two", "wrssr", {1, 4, 9, 14, 19}},
+                             ScheduleCase{"slow_in_box_one", "wsr", {1, 4, 9}},
+                             // Answered right first time, quick or slow: never scheduled.
+                             ScheduleCase{"right", "r", {1}},
+                             ScheduleCase{"right_but_slow", "s", {1}}),
                          [](const testing::TestParamInfo<ScheduleCase> &info) {
                            return std::string(info.param.name);
                          });

@@ -16,6 +16,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Failures show a tally's counts, not its bytes.
+void PrintTo(const Tally &tally, std::ostream *out) {
+  *out << "{asked " << tally.asked << ", right " << tally.right << ", wrong " << tally.wrong
+       << ", gave up " << tally.gaveUp << ", median " << tally.medianSeconds << " s, fluent "
+       << tally.fluent << "}";
+}
+
 namespace {
 
 struct Answer {
@@ -73,17 +80,17 @@ TEST(Summary, CountsEachChildModeAndFact) {
   EXPECT_EQ(summary.LastDay(), QDate(2026, 12, 21));
 
   // Three answers: the median is the middle one.
-  EXPECT_EQ(summary.FactTallyOf("Anna", ExerciseMode::TM1X, "7 x 8"), (Tally{3, 2, 1, 0, 3.0}));
+  EXPECT_EQ(summary.FactTallyOf("Anna", ExerciseMode::TM1X, "7 x 8"), (Tally{3, 2, 1, 0, 3.0, 2}));
   // Factor order is part of the fact.
   EXPECT_EQ(summary.FactTallyOf("Anna", ExerciseMode::TM1X, "8 x 7"), (Tally{1, 0, 0, 1, 9.0}));
   // Both signs of multiplication are one fact, found by either; two answers:
   // halfway between them.
-  const Tally signedFact{2, 1, 1, 0, 1.5};
+  const Tally signedFact{2, 1, 1, 0, 1.5, 1};
   EXPECT_EQ(summary.FactTallyOf("Anna", ExerciseMode::ME1X, "(-4) x 3"), signedFact);
   EXPECT_EQ(summary.FactTallyOf("Anna", ExerciseMode::ME1X, "(-4) . 3"), signedFact);
   EXPECT_EQ(summary.ModeTally("Anna", ExerciseMode::ME1X), signedFact);
-  EXPECT_EQ(summary.ModeTally("Anna", ExerciseMode::TM1X), (Tally{4, 2, 1, 1, 3.5}));
-  EXPECT_EQ(summary.ModeTally("Biel", ExerciseMode::TM1X), (Tally{2, 2, 0, 0, 1.05}));
+  EXPECT_EQ(summary.ModeTally("Anna", ExerciseMode::TM1X), (Tally{4, 2, 1, 1, 3.5, 2}));
+  EXPECT_EQ(summary.ModeTally("Biel", ExerciseMode::TM1X), (Tally{2, 2, 0, 0, 1.05, 2}));
   EXPECT_EQ(summary.FactTallyOf("Anna", ExerciseMode::TS1X, "2 + 3"), Tally{});
 }
 
@@ -99,21 +106,21 @@ TEST(Summary, KeepsLongSeconds) {
 TEST(Summary, ExportsOneRowPerFactInAFixedOrder) {
   const Summary summary(Read(Class));
   EXPECT_EQ(summary.ExportCsv().toStdString(),
-            "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n"
-            "Anna,TM1X,7 x 8,3,2,1,0,3.0\r\n"
-            "Anna,TM1X,8 x 7,1,0,0,1,9.0\r\n"
-            "Anna,TD1X,42 / 7,1,1,0,0,1.5\r\n"
-            "Anna,ME1X,(-4) x 3,2,1,1,0,1.5\r\n"
-            "anna,TS1X,2 + 3,1,1,0,0,1.0\r\n"
-            "Biel,TR1X,12 - 5,1,0,1,0,6.0\r\n"
-            "Biel,TM1X,2 x 3,1,1,0,0,1.1\r\n"
-            "Biel,TM1X,10 x 3,1,1,0,0,1.0\r\n");
+            "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n"
+            "Anna,TM1X,7 x 8,3,2,1,0,3.0,2\r\n"
+            "Anna,TM1X,8 x 7,1,0,0,1,9.0,0\r\n"
+            "Anna,TD1X,42 / 7,1,1,0,0,1.5,1\r\n"
+            "Anna,ME1X,(-4) x 3,2,1,1,0,1.5,1\r\n"
+            "anna,TS1X,2 + 3,1,1,0,0,1.0,1\r\n"
+            "Biel,TR1X,12 - 5,1,0,1,0,6.0,0\r\n"
+            "Biel,TM1X,2 x 3,1,1,0,0,1.1,1\r\n"
+            "Biel,TM1X,10 x 3,1,1,0,0,1.0,1\r\n");
   // Halfway between two tenths, and names a spreadsheet must take as text.
   const Summary odd(
       Read({{"=Anna, \"A\"", "TM1X", "2 x 3", R, 1.1}, {"=Anna, \"A\"", "TM1X", "2 x 3", R, 1.2}}));
   EXPECT_EQ(odd.ExportCsv().toStdString(),
-            "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n"
-            "\"'=Anna, \"\"A\"\"\",TM1X,2 x 3,2,2,0,0,1.15\r\n");
+            "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n"
+            "\"'=Anna, \"\"A\"\"\",TM1X,2 x 3,2,2,0,0,1.15,2\r\n");
 }
 
 TEST(Summary, FiltersByChildAndDays) {
@@ -121,7 +128,7 @@ TEST(Summary, FiltersByChildAndDays) {
   const Summary anna(records, {"Anna", {}, {}});
   EXPECT_EQ(anna.Children(), QStringList{"Anna"});
   EXPECT_EQ(anna.Facts().size(), 4u);
-  EXPECT_EQ(anna.ModeTally("Anna", ExerciseMode::TM1X), (Tally{4, 2, 1, 1, 3.5}));
+  EXPECT_EQ(anna.ModeTally("Anna", ExerciseMode::TM1X), (Tally{4, 2, 1, 1, 3.5, 2}));
   EXPECT_EQ(anna.ModeTally("Biel", ExerciseMode::TM1X), Tally{});
 
   const Summary days(records, {{}, QDate(2026, 12, 18), QDate(2026, 12, 20)});
@@ -136,7 +143,8 @@ TEST(Summary, FiltersByChildAndDays) {
   EXPECT_TRUE(nobody.Children().isEmpty());
   EXPECT_TRUE(nobody.Facts().empty());
   EXPECT_FALSE(nobody.FirstDay().isValid());
-  EXPECT_EQ(nobody.ExportCsv(), "child,mode,fact,asked,right,wrong,gave_up,median_seconds\r\n");
+  EXPECT_EQ(nobody.ExportCsv(),
+            "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n");
 }
 
 TEST(Summary, CountsDaysAndWeeks) {
@@ -157,12 +165,65 @@ TEST(Summary, StandingOfAFact) {
     Tally tally;
     Standing standing;
   };
+  // Tallies: asked, right, wrong, gave up, median, fluent.
   for (const Case &c :
-       {Case{{0, 0, 0, 0, 0}, Standing::NeverAsked}, Case{{1, 1, 0, 0, 1}, Standing::MostlyRight},
-        Case{{4, 3, 1, 0, 1}, Standing::MostlyRight}, Case{{5, 3, 1, 1, 1}, Standing::Sometimes},
-        Case{{2, 1, 1, 0, 1}, Standing::Sometimes}, Case{{3, 1, 0, 2, 1}, Standing::MostlyMissed},
-        Case{{1, 0, 0, 1, 1}, Standing::MostlyMissed}})
-    EXPECT_EQ(StandingOf(c.tally), c.standing) << c.tally.asked << " " << c.tally.right;
+       {Case{{0, 0, 0, 0, 0, 0}, Standing::NeverAsked}, Case{{1, 1, 0, 0, 1, 1}, Standing::Fluent},
+        Case{{1, 1, 0, 0, 9, 0}, Standing::RightButSlow},
+        Case{{4, 3, 1, 0, 1, 3}, Standing::Fluent},
+        Case{{4, 3, 1, 0, 1, 2}, Standing::RightButSlow},
+        Case{{4, 4, 0, 0, 1, 3}, Standing::Fluent}, Case{{5, 3, 1, 1, 1, 3}, Standing::Sometimes},
+        Case{{2, 1, 1, 0, 1, 1}, Standing::Sometimes},
+        Case{{3, 1, 0, 2, 1, 1}, Standing::MostlyMissed},
+        Case{{1, 0, 0, 1, 1, 0}, Standing::MostlyMissed}})
+    EXPECT_EQ(StandingOf(c.tally), c.standing) << c.tally.asked << " asked, " << c.tally.right
+                                               << " right, " << c.tally.fluent << " fluent";
+}
+
+// Right within the fluency time, the time itself included; wrong and given
+// up answers are never fluent however quick.
+TEST(Summary, FluentAnswers) {
+  struct Case {
+    const char *name;
+    Verdict verdict;
+    double seconds;
+    int fluencyTenths;
+    int fluent;
+  };
+  for (const Case &c :
+       {Case{"right in 2.9 s", R, 2.9, 30, 1}, Case{"right in 3.0 s", R, 3.0, 30, 1},
+        Case{"right in 3.1 s", R, 3.1, 30, 0}, Case{"right in 0 s", R, 0.0, 30, 1},
+        Case{"wrong in 1 s", W, 1.0, 30, 0}, Case{"given up in 1 s", G, 1.0, 30, 0},
+        Case{"right in 2.9 s, time 2.5", R, 2.9, 25, 0},
+        Case{"right in 9 s, time 10", R, 9.0, 100, 1}}) {
+    SummaryFilter filter;
+    filter.fluencyTenths = c.fluencyTenths;
+    const Summary summary(Read({{"Anna", "TM1X", "7 x 8", c.verdict, c.seconds}}), filter);
+    const Tally tally = summary.FactTallyOf("Anna", ExerciseMode::TM1X, "7 x 8");
+    EXPECT_EQ(tally.fluent, c.fluent) << c.name;
+    EXPECT_EQ(summary.ModeTally("Anna", ExerciseMode::TM1X).fluent, c.fluent) << c.name;
+    EXPECT_TRUE(summary.ExportCsv().endsWith("," + QByteArray::number(c.fluent) + "\r\n"))
+        << c.name;
+  }
+}
+
+TEST(Fluency, TimeAsTheSettingsFileKeepsIt) {
+  struct Case {
+    const char *text;
+    std::optional<int> tenths;
+    const char *written; // the program's own form
+  };
+  for (const Case &c :
+       {Case{"3", 30, "3"}, Case{"2.5", 25, "2.5"}, Case{"2,5", 25, "2.5"}, Case{" 4 ", 40, "4"},
+        Case{"0.1", 1, "0.1"}, Case{"60", 600, "60"}, Case{"3.0", 30, "3"},
+        Case{"0", std::nullopt, ""}, Case{"61", std::nullopt, ""}, Case{"2.55", std::nullopt, ""},
+        Case{"-3", std::nullopt, ""}, Case{"3s", std::nullopt, ""}, Case{"", std::nullopt, ""},
+        Case{".5", std::nullopt, ""}, Case{"3.", std::nullopt, ""},
+        Case{"999", std::nullopt, ""}}) {
+    EXPECT_EQ(ParseFluencyTime(c.text), c.tenths) << c.text;
+    if (c.tenths) {
+      EXPECT_EQ(FluencyTimeText(*c.tenths), QByteArray(c.written)) << c.text;
+    }
+  }
 }
 
 struct CellCase {
@@ -210,7 +271,7 @@ TEST(GridCellOf, RefusesFactsOfAnotherKind) {
 TEST(Summary, FillsATablesGrid) {
   const Summary summary(Read(Class));
   const Grid grid = summary.TableGrid("Anna", ExerciseMode::TM1X);
-  EXPECT_EQ(grid[7][8], (Tally{3, 2, 1, 0, 3.0}));
+  EXPECT_EQ(grid[7][8], (Tally{3, 2, 1, 0, 3.0, 2}));
   EXPECT_EQ(grid[8][7], (Tally{1, 0, 0, 1, 9.0}));
   int asked = 0;
   for (const auto &row : grid)

@@ -16,7 +16,7 @@ import sys
 import time
 
 from e2esupport import (PROGRAM, TIMEOUT, StepFailed, click, ended, find_named, gone, new_home,
-                        program_env, run, run_steps, start_openbox, start_program, step, temporary,
+                        open_progress_window, program_env, run, run_steps, step, temporary,
                         wait_for, window_named)
 
 HEADER = "time,child,machine,mode,question,fact,answer,verdict,seconds\r\n"
@@ -60,12 +60,7 @@ def steps():
     write_records(folder)
     exported = os.path.join(home, "exportat.csv")
     step("1: the progress window from the menu, under a window manager")
-    start_openbox()
-    process = start_program(home, "xcb")
-    wait_for("the main window", lambda: window_named("Projecte"))
-    click("Opcions")
-    click("Veure el progrés")
-    window = wait_for("the progress window", lambda: window_named("Progrés"))
+    process, window = open_progress_window(home)
     wait_for("the records to be read",
              lambda: find_named("Registres: 3. Respostes: 8.", "label"))
     wait_for("the skipped lines", lambda: find_named("3 línies no llegides", "label"))
@@ -110,7 +105,7 @@ def steps():
         raise StepFailed("--report ended with %d: %r" % (report.returncode, report.stderr))
     if report.stdout != export:
         raise StepFailed("the export %r is not the report %r" % (export, report.stdout))
-    if b"\r\nAnna,TM1X,7 x 8,5,3,1,1,2.5\r\n" not in export:
+    if b"\r\nAnna,TM1X,7 x 8,5,3,1,1,2.5,3\r\n" not in export:
         raise StepFailed("the export lacks Anna's 7 x 8: %r" % export)
     print("step 4 ok: %d lines alike" % export.count(b"\r\n"))
 

@@ -229,6 +229,17 @@ def start_window_manager():
     return start_openbox() if WM == "openbox" else None
 
 
+def open_progress_window(home):
+    """openbox, the program, and its progress window opened from the menu:
+    the program and the window."""
+    start_openbox()
+    process = start_program(home, "xcb")
+    wait_for("the main window", lambda: window_named("Projecte"))
+    click("Opcions")
+    click("Veure el progrés")
+    return process, wait_for("the progress window", lambda: window_named("Progrés"))
+
+
 def window_named(name, env=None):
     """A shown window whose title has name in it, or None."""
     out = run("xdotool", "search", "--onlyvisible", "--name", name, env=env,
