@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "Alert.h"
 #include "FormPrincipal.h"
@@ -457,6 +460,25 @@ private slots:
     QCOMPARE(form->EditResultat->text(), QStringLiteral("42"));
     QCOMPARE(form->LogLines(), log);
     QCOMPARE(form->ExerciseTitle, QStringLiteral("Taules de multiplicar. 1 xifra"));
+  }
+
+  // A day's answers must not make the program grow beyond the log's own
+  // text: the hidden memo keeps its lines with no undo history and lays none
+  // of them out, and still gives every line back.
+  void logMemoKeepsOnlyItsLines() {
+    StartUp();
+    form->CheckDelay = 0;
+    for (const char *typed : {"56", "54", "56"}) {
+      form->LabelOperacio->setText(QStringLiteral("7 x 8"));
+      form->EditResultat->setText(QString::fromLatin1(typed));
+      form->BitBtnDAcord->click();
+    }
+    QCOMPARE(form->LogLines().size(), 6);
+    QTextDocument *document = form->MemoCarpeta->document();
+    QVERIFY(!document->isUndoRedoEnabled());
+    QCOMPARE(document->availableUndoSteps(), 0);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+      QVERIFY2(block.layout()->lineCount() == 0, qPrintable(block.text()));
   }
 
   void choosingTheSelectedExerciseChangesNothing() {
