@@ -44,6 +44,7 @@
 #include "Clipboard.h"
 #include "Fact.h"
 #include "Languages.h"
+#include "LogMemo.h"
 #include "Look.h"
 #include "MainWindowLayout.h"
 #include "OpenAddress.h"
@@ -277,7 +278,7 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
       AskChildName([this](const QString &current) {
         return AskChildNameInWindow(this, CurrentLanguage().value_or(Language::Catalan), current);
       }),
-      OpenFolderUrl(&OpenAddress) {
+      OpenFolderUrl([](const QUrl &folder) { return OpenAddress(folder); }) {
   setObjectName(QStringLiteral("FormPrincipal"));
   // The window itself was made with the desktop's palette, before the
   // program's own became the application's.
@@ -338,9 +339,9 @@ void TFormPrincipal::CreateControls() {
   MemoCarpeta->setObjectName(QStringLiteral("MemoCarpeta"));
   MemoCarpeta->setGeometry(Layout::MemoCarpeta.geometry);
   MemoCarpeta->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // Only ever appended to by the program: an undo history would just grow
-  // with every line of a long session.
-  MemoCarpeta->setUndoRedoEnabled(false);
+  // Only ever appended to, never shown: neither an undo history nor a
+  // layout of the lines may grow with every line of a long session.
+  KeepLinesOnly(MemoCarpeta);
   MemoCarpeta->setVisible(false);
 
   EditResultat = new QLineEdit(ClientArea);
@@ -908,9 +909,13 @@ void TFormPrincipal::HandOff(const QString &text) {
   Speak(text);
 }
 
-void TFormPrincipal::Speak(const QString &text) {
+void TFormPrincipal::Speak(const QString &text, bool after) {
   // Spoken as the clipboard gets it: cut and decoded the same way.
-  if (VoiceOn())
+  if (!VoiceOn())
+    return;
+  if (after)
+    Voice().SayAfter(HandOffText(text), VoiceLanguage());
+  else
     Voice().Say(HandOffText(text), VoiceLanguage());
 }
 

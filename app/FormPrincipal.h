@@ -293,7 +293,8 @@ private:
   void HandOff(const QString &text);
   // Only the voice: a question that comes back after a wrong answer is heard
   // again, while the clipboard keeps the feedback.
-  void Speak(const QString &text);
+  // After: once what is being spoken has ended, rather than cutting it off.
+  void Speak(const QString &text, bool after = false);
   void ShowVoiceAvailability(VoiceState state);
   void ApplyVoiceHint();
   void PrepareVoiceAfterFirstPaint();

@@ -36,10 +36,8 @@ constexpr TextRow Texts[] = {
      "en el portapapeles se lee directamente\""},
     {TextKey::MenuLlegirEnVeuAlta, "Llegir &en veu alta", "Leer &en voz alta"},
     {TextKey::VoiceMissingHint,
-     "Per llegir en veu alta cal instal·lar speech-dispatcher, speech-dispatcher-espeak-ng i "
-     "qt6-speech-speechd-plugin",
-     "Para leer en voz alta hay que instalar speech-dispatcher, speech-dispatcher-espeak-ng y "
-     "qt6-speech-speechd-plugin"},
+     "Per llegir en veu alta cal instal·lar speech-dispatcher i speech-dispatcher-espeak-ng",
+     "Para leer en voz alta hay que instalar speech-dispatcher y speech-dispatcher-espeak-ng"},
     {TextKey::VoiceStoppedHint,
      "El servei de veu (speech-dispatcher) ha deixat de respondre; es torna a provar amb el "
      "text següent",
