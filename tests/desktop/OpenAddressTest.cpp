@@ -23,8 +23,8 @@ class TestOpenAddress : public QObject {
     QVERIFY(QDir().mkpath(bin));
     QFile opener(bin + "/xdg-open");
     QVERIFY(opener.open(QIODevice::WriteOnly));
-    opener.write("#!/bin/sh\necho \"$1\" >>'" + QFile::encodeName(work.filePath("asked")) +
-                 "'\n" + script + "\n");
+    opener.write("#!/bin/sh\necho \"$1\" >>'" + QFile::encodeName(work.filePath("asked")) + "'\n" +
+                 script + "\n");
     opener.close();
     QVERIFY(opener.setPermissions(opener.permissions() | QFile::ExeOwner));
     qputenv("PATH", QFile::encodeName(bin) + ":/usr/bin:/bin");
