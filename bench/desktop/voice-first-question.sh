@@ -32,8 +32,10 @@ stamp_of() { # LOG LINE -> seconds since the epoch, to the microsecond
 }
 texts() { grep -c 'Incoming text:' "$log" || true; }
 more_texts() { [ "$(texts)" -gt "$before" ]; }
-# Let the service finish starting its synthesis module first.
-sleep 2
+# Let the service finish starting its synthesis module first, and between
+# runs the listing of its voices that the run before asked for: the service
+# takes no other command meanwhile.
+sleep 5
 shown=()
 started=()
 for run in $(seq "$runs"); do
@@ -62,7 +64,7 @@ for run in $(seq "$runs"); do
     "$run" "$s" "$p"
   shown+=("$s")
   started+=("$p")
-  sleep 2
+  sleep 5
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 printf 'median over %d runs: question shown -> service has text %.0f ms; program start -> service has text %.0f ms\n' \
