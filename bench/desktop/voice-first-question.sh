@@ -14,13 +14,8 @@
 set -euo pipefail
 program=$(realpath "${1:-build/taulescorvil}")
 runs=${2:-5}
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-groups=()
-. "$here/../../tests/voice/speech-service.sh"
-trap 'stop_started_groups; rm -rf "$work"' EXIT
-prepare_speech_service
-start_speech_service "$work/run"
+. "$(dirname "$0")/../../tests/voice/speech-service.sh"
+use_own_speech_service
 log="$work/run/speech-dispatcher/log/speech-dispatcher.log"
 # The service's clock: "[Thu Dec 17 15:30:27 2026 : 429686]", local time.
 stamp_of() { # LOG LINE -> seconds since the epoch, to the microsecond
