@@ -2,6 +2,7 @@
 #include "AboutBox.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -14,7 +15,6 @@
 #include "AboutTexts.h"
 #include "Delay.h"
 #include "Look.h"
-#include "OpenAddress.h"
 #include "Pictures.h"
 #include "WebAddresses.h"
 #include "WindowFrame.h"
@@ -65,8 +65,9 @@ QString HostOf(const char *address) {
 } // namespace
 
 void OpenWebAddress(const char *address) {
-  // Nothing to report when no program takes the address.
-  OpenAddress(QUrl(QString::fromLatin1(address)));
+  // Nothing to report when no program takes the address, so nothing to wait
+  // for either: the click is handed on and the window goes on at once.
+  QDesktopServices::openUrl(QUrl(QString::fromLatin1(address)));
 }
 
 // ---- The window. ----

@@ -7,11 +7,9 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSysInfo>
 #include <QTextBlock>
@@ -31,25 +28,25 @@
 #include <QUrl>
 #include <QValidator>
 
-#include <functional>
 #include <limits>
 #include <optional>
-#include <pwd.h>
-#include <unistd.h>
 #include <vector>
 
 #include "AboutBox.h"
+#include "AccountName.h"
 #include "Alert.h"
 #include "AnswerInput.h"
+#include "ChildNameDialog.h"
 #include "Clipboard.h"
 #include "Fact.h"
+#include "FolderMessage.h"
 #include "Languages.h"
 #include "LogMemo.h"
 #include "Look.h"
 #include "MainWindowLayout.h"
 #include "OpenAddress.h"
-#include "PastMisses.h"
 #include "ProgressWindow.h"
+#include "QtTexts.h"
 #include "SettingsFile.h"
 #include "SpokenForm.h"
 #include "TablesDialog.h"
@@ -183,92 +180,6 @@ constexpr bool RowForRow() {
 }
 static_assert(RowForRow());
 
-// Names longer than this are cut: they only need to tell children apart, and
-// in UTF-8 they stay within what a text setting may hold.
-constexpr qsizetype MaxNameLength = 60;
-static_assert(MaxNameLength * 4 <= SettingTextLength);
-
-// The account's full name, as the system keeps it, or else its login.
-QString AccountName() {
-  if (const passwd *account = ::getpwuid(::geteuid())) {
-    // The full name is the first comma-separated part of the comment field.
-    const QString full =
-        StorableText(QString::fromLocal8Bit(account->pw_gecos ? account->pw_gecos : "")
-                         .section(QLatin1Char(','), 0, 0),
-                     MaxNameLength);
-    if (!full.isEmpty())
-      return full;
-    const QString login = StorableText(QString::fromLocal8Bit(account->pw_name), MaxNameLength);
-    if (!login.isEmpty())
-      return login;
-  }
-  return StorableText(qEnvironmentVariable("USER"), MaxNameLength);
-}
-
-std::optional<QString> AskChildNameInWindow(QWidget *parent, Language language,
-                                            const QString &current) {
-  bool accepted = false;
-  const QString name = QInputDialog::getText(parent, Text(language, TextKey::ChildNameTitle),
-                                             Text(language, TextKey::ChildNameLabel),
-                                             QLineEdit::Normal, current, &accepted);
-  if (!accepted)
-    return std::nullopt;
-  return name;
-}
-
-// The settings file's keys, one row per key in the order they are read at
-// start and written at close. Each keeps one choice of the menu: markedValue
-// while the choice is made, unmarkedValue otherwise; a missing key reads as
-// defaultValue. At start a key holding markedValue runs mark, any other value
-// runs unmark, when there is one (mark alone toggles an item that starts
-// unticked).
-//
-// A key that keeps a text instead of a mark has text and take: its whole
-// value is read and handed to take, and text gives what is written back.
-// The child's name as the program writes it, from any stored text.
-QByteArray CleanChildNameSetting(const QByteArray &stored) {
-  return StorableText(SettingText(stored), MaxNameLength).toUtf8();
-}
-
-// The tables choice as the program writes it, from any stored text.
-QByteArray CleanTablesSetting(const QByteArray &stored) {
-  return TableChoice::Parse(QString::fromLatin1(stored)).value_or(TableChoice()).Text().toLatin1();
-}
-
-struct SettingRow {
-  const char *key;
-  const char *defaultValue;
-  const char *markedValue;
-  const char *unmarkedValue;
-  bool (TFormPrincipal::*marked)() const;
-  Handler mark;
-  Handler unmark;
-  QByteArray (TFormPrincipal::*text)() const;
-  void (TFormPrincipal::*take)(const QByteArray &);
-  // For a text: the form the program writes a stored text in.
-  QByteArray (*clean)(const QByteArray &stored);
-};
-
-// clang-format off
-constexpr SettingRow SettingRows[] = {
-    {"BOTONS",   "NO", "SI", "NO", &TFormPrincipal::KeypadShown,   &TFormPrincipal::MenuVeureElsBotonsNumericsClick,            nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"LLEGIR",   "NO", "SI", "NO", &TFormPrincipal::ReadingOn,     &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick, nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"LLENGUA",  "1",  "2",  "1",  &TFormPrincipal::SpanishChosen, &TFormPrincipal::MenuCastellaClick,                          &TFormPrincipal::MenuCatalaClick, nullptr,                           nullptr,                               nullptr},
-    {"VEU",      "NO", "SI", "NO", &TFormPrincipal::VoiceOn,       &TFormPrincipal::MenuLlegirEnVeuAltaClick,                   nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"TAULES",   "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::TablesSetting,    &TFormPrincipal::TakeTablesSetting,    &CleanTablesSetting},
-    {"REPASSAR", "NO", "SI", "NO", &TFormPrincipal::RehearsalOn,   &TFormPrincipal::MenuRepetirLesQueCostenClick,               nullptr,                          nullptr,                           nullptr,                               nullptr},
-    {"NOM",      "",   "",   "",   nullptr,                        nullptr,                                                     nullptr,                          &TFormPrincipal::ChildNameSetting, &TFormPrincipal::TakeChildNameSetting, &CleanChildNameSetting},
-};
-// clang-format on
-
-// Whether a stored value is one the program itself writes for the row's key:
-// for a mark, one of its two values; for a text, its own clean form.
-bool IsValueOfTheProgram(const SettingRow &row, const QByteArray &stored) {
-  if (row.clean)
-    return row.clean(stored) == stored;
-  return stored == row.markedValue || stored == row.unmarkedValue;
-}
-
 } // namespace
 
 TFormPrincipal::TFormPrincipal(QWidget *parent)
@@ -276,9 +187,10 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
       LogFile(ActivityLogFolder(), RunStart),
       RecordFile(ActivityLogFolder(), RunStart, QStringLiteral(".csv"), RecordHeader()),
       AskChildName([this](const QString &current) {
-        return AskChildNameInWindow(this, CurrentLanguage().value_or(Language::Catalan), current);
+        return AskChildNameInWindow(this, InterfaceLanguage(), current);
       }),
-      OpenFolderUrl([](const QUrl &folder) { return OpenAddress(folder); }) {
+      OpenFolderUrl([](const QUrl &folder) { return OpenAddress(folder); }),
+      Speaker(voice_.Speaker), outer_(this, OuterWidth, HeightWithKeypad) {
   setObjectName(QStringLiteral("FormPrincipal"));
   // The window itself was made with the desktop's palette, before the
   // program's own became the application's.
@@ -290,6 +202,7 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
   CreateControls();
   CreateMenu();
   ConnectHandlers();
+  voice_.SetItem(MenuLlegirEnVeuAlta);
   resize(OuterWidth, HeightWithKeypad);
   // A smallest size of the program's own, so the layout never sets one: each
   // new one reaches the window manager as new size hints, which at a scale
@@ -431,13 +344,18 @@ void TFormPrincipal::CreateMenu() {
   // Popup menus are windows of their own and take no face from this one.
   MenuOpcions->setFont(font());
   MenuLlengua->setFont(font());
-  MenuCatala = MenuLlengua->addAction(QStringLiteral("&Català"));
-  MenuCatala->setObjectName(QStringLiteral("MenuCatala"));
-  MenuCatala->setCheckable(true);
+  // Each language is named in itself, whatever the interface language.
+  for (const LanguageRow &row : LanguageRows()) {
+    QAction *item = MenuLlengua->addAction(QString::fromUtf16(row.menuCaption));
+    item->setObjectName(QString::fromLatin1(row.menuItem));
+    item->setCheckable(true);
+    LanguageItems.push_back(item);
+    if (row.language == Language::Catalan)
+      MenuCatala = item;
+    else if (row.language == Language::Spanish)
+      MenuCastella = item;
+  }
   MenuCatala->setChecked(true);
-  MenuCastella = MenuLlengua->addAction(QStringLiteral("Ca&stellano"));
-  MenuCastella->setObjectName(QStringLiteral("MenuCastella"));
-  MenuCastella->setCheckable(true);
 
   MenuVeureElsBotonsNumerics = MenuOpcions->addAction(QString());
   MenuVeureElsBotonsNumerics->setObjectName(QStringLiteral("MenuVeureElsBotonsNumerics"));
@@ -487,6 +405,17 @@ void TFormPrincipal::ConnectHandlers() {
   menuItem(MenuSortir, &TFormPrincipal::MenuSortirClick);
   menuItem(MenuCatala, &TFormPrincipal::MenuCatalaClick);
   menuItem(MenuCastella, &TFormPrincipal::MenuCastellaClick);
+  // The other languages have no handler of their own.
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i) {
+    QAction *item = LanguageItems[i];
+    const Language language = LanguageRows()[i].language;
+    if (item == MenuCatala || item == MenuCastella)
+      continue;
+    connect(item, &QAction::triggered, this, [this, item, language] {
+      item->setChecked(!item->isChecked());
+      ApplyLanguage(language);
+    });
+  }
   menuItem(MenuVeureElsBotonsNumerics, &TFormPrincipal::MenuVeureElsBotonsNumericsClick);
   menuItem(MenuLlegirResultatAmbElProgramaVocari,
            &TFormPrincipal::MenuLlegirResultatAmbElProgramaVocariClick);
@@ -536,14 +465,7 @@ void TFormPrincipal::FormCreate() {
   EditResultat->clear();
   // The keypad is laid out shown; this first toggle hides it.
   MenuVeureElsBotonsNumericsClick();
-  for (const SettingRow &row : SettingRows) {
-    if (row.take)
-      (this->*row.take)(ReadSettingText(row.key, row.defaultValue));
-    else if (ReadSetting(row.key, row.defaultValue) == row.markedValue)
-      (this->*row.mark)();
-    else if (row.unmark)
-      (this->*row.unmark)();
-  }
+  TakeSettings();
   MachineName = StorableText(QSysInfo::machineHostName(), MaxNameLength);
   // Before either file is made: they are made with the first line.
   LogFile.SetNameTail(RunNameTail(ChildName, MachineName));
@@ -556,35 +478,9 @@ void TFormPrincipal::FormCreate() {
     RecallPastMisses();
 }
 
-std::vector<QByteArray> TFormPrincipal::SettingValues() const {
-  std::vector<QByteArray> values;
-  for (const SettingRow &row : SettingRows)
-    values.push_back(row.text
-                         ? (this->*row.text)()
-                         : QByteArray((this->*row.marked)() ? row.markedValue : row.unmarkedValue));
-  return values;
-}
-
-void TFormPrincipal::FormClose() {
-  // One write for all the keys, in the order of their rows. A key this run
-  // left as it found it keeps what another instance, closed meanwhile, wrote
-  // there: it is written only where the file holds no value of the program's
-  // (no key, or a value such as "si", "22" or "3 , 3"). The write says on
-  // standard error when the file cannot be written: it keeps its old
-  // settings.
-  const std::vector<QByteArray> values = SettingValues();
-  std::vector<Setting> settings;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const SettingRow &row = SettingRows[i];
-    std::function<bool(const QByteArray &)> keepStored;
-    if (i < valuesAtStart_.size() && values[i] == valuesAtStart_[i])
-      keepStored = [&row](const QByteArray &stored) { return IsValueOfTheProgram(row, stored); };
-    settings.push_back({row.key, values[i].constData(), keepStored});
-  }
-  WriteSettings(settings);
-}
-
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
+  // A read of earlier runs still going is of no more use.
+  PastMissesRead.Cancel();
   FormClose();
   QMainWindow::closeEvent(event);
 }
@@ -601,99 +497,29 @@ void TFormPrincipal::MenuParlantDeClick() {
 // ---- Window size and place. ----
 
 int TFormPrincipal::OuterHeight() const {
-  if (!shownBefore_)
-    return height();
-  const QMargins frame = CurrentFrame(this);
-  const int outer = PlacedClientRect(this).height() + frame.top() + frame.bottom();
-  return qRound(outer / PlacementScale(this));
+  return outer_.OuterHeight();
 }
 
 void TFormPrincipal::SetOuterHeight(int height) {
-  outerHeight_ = height;
-  ApplyOuterSize();
-}
-
-QSize TFormPrincipal::PlacedOuterSize() const {
-  return ToPlacementPixels(QSize(OuterWidth, outerHeight_), PlacementScale(this));
-}
-
-void TFormPrincipal::ApplyOuterSize() {
-  // Before the first show the frame is not known: the whole size goes to the
-  // window itself, and the first show sets it again with the frame.
-  if (!shownBefore_) {
-    resize(OuterWidth, outerHeight_);
-    return;
-  }
-  const QMargins frame = CurrentFrame(this);
-  const QSize outer = PlacedOuterSize();
-  const QSize client = ClientSizeFor(outer, frame);
-  if (ProgramsPlaceWindows()) {
-    // Grown past the bottom of the work area (the keypad shown low on the
-    // screen), the window moves up until all of it can be seen.
-    const QRect placed = PlacedClientRect(this);
-    const int outerTop = placed.top() - frame.top();
-    const int top = TopKeepingInside(PlacementWorkArea(this), outerTop, outer.height());
-    if (top != outerTop) {
-      PlaceClientRect(this, QRect(QPoint(placed.left(), top + frame.top()), client));
-      return;
-    }
-  }
-  ResizeClient(this, client);
+  outer_.SetOuterHeight(height);
 }
 
 void TFormPrincipal::showEvent(QShowEvent *event) {
   QMainWindow::showEvent(event);
-  if (shownBefore_ || event->spontaneous())
-    return;
-  shownBefore_ = true;
-  // The window is not mapped yet: the window manager is asked for the frame
-  // it will draw, so that the outer size and the centring hold from the first
-  // frame the user sees. Centred with the height of this moment; never moved
-  // by the program again but to keep all of it on the screen.
-  PlaceByOuterEdge(FrameBeforeMapping(this));
+  outer_.Shown(event->spontaneous());
 }
 
 void TFormPrincipal::setVisible(bool visible) {
-  const bool first = visible && !shownBefore_;
-  QMainWindow::setVisible(visible);
-  if (!first || !shownBefore_)
-    return;
-  // A frame the platform knows only once the window is shown (the decoration
-  // Qt draws on Wayland) is taken before the first frame reaches the screen;
-  // so are the exact pixels the showing itself may have rounded.
-  const QMargins frame = CurrentFrame(this);
-  if (frame != placedFrame_)
-    FollowFrame(frame);
-  else if (PlacementScale(this) != 1)
-    ApplyOuterSize();
-}
-
-void TFormPrincipal::PlaceByOuterEdge(const QMargins &frame) {
-  const QSize outer = PlacedOuterSize();
-  const QRect screen = PlacementScreen(this);
-  const QPoint origin = screen.isEmpty() ? QPoint() : CentredOuterOrigin(screen, outer);
-  PlaceClientRect(this, ClientRectFor(origin, outer, frame));
-  placedFrame_ = frame;
-}
-
-void TFormPrincipal::FollowFrame(const QMargins &frame) {
-  // A frame other than the one the window was placed with (a window manager
-  // that did not answer in time, a decoration made on showing, or a new
-  // theme): the outer size follows it, and so does the centring, once.
-  if (!centredAgain_ && frame != placedFrame_) {
-    centredAgain_ = true;
-    PlaceByOuterEdge(frame);
-  } else {
-    ApplyOuterSize();
-  }
+  const bool first = visible && !outer_.ShownBefore();
+  if (first)
+    ShowDrawingOwnFrame(this, [this] { QMainWindow::setVisible(true); });
+  else
+    QMainWindow::setVisible(visible);
+  outer_.AfterSetVisible(first);
 }
 
 bool TFormPrincipal::event(QEvent *event) {
-  if (event->type() == FrameChangedEventType()) {
-    FollowFrame(CurrentFrame(this));
-    return true;
-  }
-  return QMainWindow::event(event);
+  return outer_.Event(event) || QMainWindow::event(event);
 }
 
 bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event) {
@@ -702,7 +528,7 @@ bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event) {
   if (watched == Panel2 && event->type() == QEvent::Paint && !paintedBefore_) {
     paintedBefore_ = true;
     // After this paint pass, so start-up pays nothing for the voice.
-    QTimer::singleShot(0, this, &TFormPrincipal::PrepareVoiceAfterFirstPaint);
+    QTimer::singleShot(0, &voice_, &VoiceOption::PrepareIfOn);
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -824,26 +650,17 @@ void TFormPrincipal::RecallPastMisses() {
   if (pastMissesRecalled_)
     return;
   pastMissesRecalled_ = true;
-  // Not this run's own record: its misses are scheduled as they happen.
-  MissedFacts.Recall(
-      ReadPastMisses(ActivityLogFolder(), ChildName, QFileInfo(RecordFile.Path()).fileName()));
-}
-
-QByteArray TFormPrincipal::TablesSetting() const {
-  return Tables.Text().toLatin1();
-}
-
-void TFormPrincipal::TakeTablesSetting(const QByteArray &value) {
-  // A value that cannot be read means every table; closing writes that back
-  // in its clean form.
-  Tables = TableChoice::Parse(QString::fromLatin1(value)).value_or(TableChoice());
+  // Not this run's own record: its misses are scheduled as they happen. The
+  // child answers meanwhile; the facts come back from the next question on.
+  PastMissesRead.Start(ActivityLogFolder(), ChildName, QFileInfo(RecordFile.Path()).fileName(),
+                       [this](const std::vector<PastMiss> &misses) { MissedFacts.Recall(misses); });
 }
 
 void TFormPrincipal::MenuTriarLesTaulesClick() {
   // Opened without a loop of its own, like any window: the drill's waits and
   // the tests carry on meanwhile; the main window takes no input until it
   // closes.
-  auto *dialog = new TTablesDialog(CurrentLanguage().value_or(Language::Catalan), Tables, this);
+  auto *dialog = new TTablesDialog(InterfaceLanguage(), Tables, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this, dialog] { ChooseTables(dialog->Choice()); });
   dialog->open();
@@ -862,45 +679,15 @@ bool TFormPrincipal::VoiceOn() const {
 }
 
 TSpeaker &TFormPrincipal::Voice() {
-  if (!Speaker)
-    Speaker = MakeDesktopSpeaker();
-  if (!speakerConnected_) {
-    speakerConnected_ = true;
-    connect(Speaker.get(), &TSpeaker::Availability, this, &TFormPrincipal::ShowVoiceAvailability);
-  }
-  return *Speaker;
+  return voice_.Voice();
 }
 
 void TFormPrincipal::MenuLlegirEnVeuAltaClick() {
   MenuLlegirEnVeuAlta->setChecked(!MenuLlegirEnVeuAlta->isChecked());
   // Turned on from the settings file at creation, the voice waits for the
   // first paint to get ready.
-  if (VoiceOn() && paintedBefore_)
-    Voice().Prepare(VoiceLanguage());
-}
-
-void TFormPrincipal::PrepareVoiceAfterFirstPaint() {
-  if (VoiceOn())
-    Voice().Prepare(VoiceLanguage());
-}
-
-void TFormPrincipal::ShowVoiceAvailability(VoiceState state) {
-  voiceState_ = state;
-  // Disabled but still ticked when it stops: the next text tries the
-  // service again, and the item comes back when it answers.
-  MenuLlegirEnVeuAlta->setEnabled(state == VoiceState::Ready);
-  ApplyVoiceHint();
-}
-
-void TFormPrincipal::ApplyVoiceHint() {
-  const std::optional<Language> language = CurrentLanguage();
-  QString hint;
-  if (language && voiceState_ == VoiceState::Missing)
-    hint = Text(*language, TextKey::VoiceMissingHint);
-  else if (language && voiceState_ == VoiceState::Stopped)
-    hint = Text(*language, TextKey::VoiceStoppedHint);
-  MenuLlegirEnVeuAlta->setToolTip(hint);
-  MenuLlegirEnVeuAlta->setStatusTip(hint);
+  if (paintedBefore_)
+    voice_.PrepareIfOn();
 }
 
 void TFormPrincipal::HandOff(const QString &text) {
@@ -911,28 +698,18 @@ void TFormPrincipal::HandOff(const QString &text) {
 
 void TFormPrincipal::Speak(const QString &text, bool after) {
   // Spoken as the clipboard gets it: cut and decoded the same way.
-  if (!VoiceOn())
-    return;
-  if (after)
-    Voice().SayAfter(HandOffText(text), VoiceLanguage());
-  else
-    Voice().Say(HandOffText(text), VoiceLanguage());
+  voice_.Say(HandOffText(text), after);
 }
 
 std::optional<Language> TFormPrincipal::CurrentLanguage() const {
-  if (MenuCatala->isChecked())
-    return Language::Catalan;
-  if (MenuCastella->isChecked())
-    return Language::Spanish;
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+    if (LanguageItems[i]->isChecked())
+      return LanguageRows()[i].language;
   return std::nullopt;
 }
 
-bool TFormPrincipal::SpanishChosen() const {
-  return CurrentLanguage() == Language::Spanish;
-}
-
-Language TFormPrincipal::VoiceLanguage() const {
-  return CurrentLanguage().value_or(Language::Catalan);
+Language TFormPrincipal::InterfaceLanguage() const {
+  return ::InterfaceLanguage(CurrentLanguage());
 }
 
 void TFormPrincipal::MenuCatalaClick() {
@@ -946,8 +723,10 @@ void TFormPrincipal::MenuCastellaClick() {
 void TFormPrincipal::ApplyLanguage(Language language) {
   const auto text = [language](TextKey key) { return Text(language, key); };
 
-  MenuCatala->setChecked(language == Language::Catalan);
-  MenuCastella->setChecked(language == Language::Spanish);
+  for (std::size_t i = 0; i < LanguageItems.size(); ++i)
+    LanguageItems[i]->setChecked(LanguageRows()[i].language == language);
+  // Qt's own dialogs and menus speak the language too.
+  UseQtTexts(language);
 
   setWindowTitle(text(TextKey::WindowTitle));
 
@@ -964,7 +743,7 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   MenuObrirLaCarpetaDelsRegistres->setText(text(TextKey::MenuObrirLaCarpetaDelsRegistres));
   MenuTriarLesTaules->setText(text(TextKey::MenuTriarLesTaules));
   MenuRepetirLesQueCosten->setText(text(TextKey::MenuRepetirLesQueCosten));
-  MenuVeureElProgres->setText(Text(language, TextKey::MenuVeureElProgres));
+  MenuVeureElProgres->setText(text(TextKey::MenuVeureElProgres));
   LabelAvisRegistre->setText(text(TextKey::LabelAvisRegistre));
   MenuNomDeLAlumne->setText(text(TextKey::MenuNomDeLAlumne));
 
@@ -987,9 +766,7 @@ void TFormPrincipal::ApplyLanguage(Language language) {
   Panel1->setAccessibleName(text(TextKey::ExercisesGroupName));
 
   // The voice follows the language; a language without a voice disables it.
-  ApplyVoiceHint();
-  if (Speaker && VoiceOn())
-    Speaker->Prepare(language);
+  voice_.LanguageChanged();
 
   WriteQuestionCount();
   WriteCorrectCount();
@@ -1036,21 +813,16 @@ void TFormPrincipal::AppendRecordRow(const QString &question, const QString &typ
   SetLogFileFailing(logFileFailing_ || recordFileFailing_);
 }
 
-QByteArray TFormPrincipal::ChildNameSetting() const {
-  return chosenChildName_.toUtf8();
-}
-
-void TFormPrincipal::TakeChildNameSetting(const QByteArray &value) {
-  chosenChildName_ = StorableText(SettingText(value), MaxNameLength);
-  ChildName = chosenChildName_.isEmpty() ? AccountName() : chosenChildName_;
-}
-
 void TFormPrincipal::MenuNomDeLAlumneClick() {
   const std::optional<QString> answer = AskChildName(ChildName);
   if (!answer)
     return;
   // An empty name gives the account's back.
-  chosenChildName_ = StorableText(*answer, MaxNameLength);
+  TakeChildName(*answer);
+}
+
+void TFormPrincipal::TakeChildName(const QString &name) {
+  chosenChildName_ = StorableText(name, MaxNameLength);
   ChildName = chosenChildName_.isEmpty() ? AccountName() : chosenChildName_;
 }
 
@@ -1065,31 +837,16 @@ void TFormPrincipal::MenuObrirLaCarpetaDelsRegistresClick() {
   const QString folder = ActivityLogFolder();
   if (MakeActivityLogFolder(folder) && OpenFolderUrl(QUrl::fromLocalFile(folder)))
     return;
-  // No file manager, or none that takes folders: the teacher is told where
-  // the logs are, in words that can be copied.
-  const Language language = CurrentLanguage().value_or(Language::Catalan);
+  // No file manager, or none that takes folders: one message at a time says
+  // where the logs are.
   delete AvisCarpetaDelsRegistres;
-  AvisCarpetaDelsRegistres =
-      new QMessageBox(QMessageBox::Information, Text(language, TextKey::FolderNotOpenedTitle),
-                      Text(language, TextKey::FolderNotOpenedText) + QLatin1Char('\n') +
-                          QDir::toNativeSeparators(folder),
-                      QMessageBox::Ok, this);
-  AvisCarpetaDelsRegistres->setObjectName(QStringLiteral("AvisCarpetaDelsRegistres"));
-  AvisCarpetaDelsRegistres->setTextFormat(Qt::PlainText);
-  AvisCarpetaDelsRegistres->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                                    Qt::TextSelectableByKeyboard);
-  AvisCarpetaDelsRegistres->setAttribute(Qt::WA_DeleteOnClose);
-  // Shown without waiting and without holding the window: the drill goes on
-  // beside it.
-  AvisCarpetaDelsRegistres->setWindowModality(Qt::NonModal);
-  AvisCarpetaDelsRegistres->show();
+  AvisCarpetaDelsRegistres = ShowFolderNotOpened(this, InterfaceLanguage(), folder);
 }
 
 void TFormPrincipal::MenuVeureElProgresClick() {
   // One window at a time; asked again, it comes to the front.
   if (!ProgressWindow_) {
-    ProgressWindow_ = new ProgressWindow(
-        ActivityLogFolder(), CurrentLanguage() ? *CurrentLanguage() : Language::Catalan, this);
+    ProgressWindow_ = new ProgressWindow(ActivityLogFolder(), InterfaceLanguage(), this);
     ProgressWindow_->setAttribute(Qt::WA_DeleteOnClose);
   }
   ProgressWindow_->show();
@@ -1174,8 +931,8 @@ void TFormPrincipal::SelectExercise(const QString &title) {
     QStringList tables;
     for (int table : Tables.TablesOf(mode))
       tables << QString::number(table);
-    AppendLogLine(Text(CurrentLanguage().value_or(Language::Catalan), TextKey::TablesLogLine)
-                      .arg(tables.join(QStringLiteral(", "))));
+    AppendLogLine(
+        Text(InterfaceLanguage(), TextKey::TablesLogLine).arg(tables.join(QStringLiteral(", "))));
   }
   ExerciseTitle = recorded;
 }

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -24,11 +23,14 @@
 #include "Exercises.h"
 #include "Language.h"
 #include "MainWindowLayout.h"
+#include "OuterPlacement.h"
+#include "PastMissesReader.h"
 #include "Questions.h"
 #include "Record.h"
 #include "Rehearsal.h"
 #include "TableChoice.h"
 #include "Voice.h"
+#include "VoiceOption.h"
 
 class QAction;
 class QFrame;
@@ -44,6 +46,9 @@ class QUrl;
 
 class TFormPrincipal : public QMainWindow {
   Q_OBJECT
+  // The voice item's wiring: made before Speaker, which is its speaker.
+  VoiceOption voice_{[this] { return CurrentLanguage(); }};
+
 public:
   explicit TFormPrincipal(QWidget *parent = nullptr);
   ~TFormPrincipal() override;
@@ -96,6 +101,9 @@ public:
   QMenu *MenuLlengua = nullptr;
   QAction *MenuCatala = nullptr;
   QAction *MenuCastella = nullptr;
+  // Every item of the language menu, in the order of the language table
+  // (drill/Language.h), MenuCatala and MenuCastella among them.
+  std::vector<QAction *> LanguageItems;
   QAction *MenuVeureElsBotonsNumerics = nullptr;
   QAction *MenuLlegirResultatAmbElProgramaVocari = nullptr;
   QAction *MenuLlegirEnVeuAlta = nullptr;
@@ -129,6 +137,8 @@ public:
   // while MenuRepetirLesQueCosten is ticked.
   TableChoice Tables;
   Rehearsal MissedFacts;
+  // Reads the earlier runs' misses for MissedFacts away from the interface.
+  PastMissesReader PastMissesRead;
 
   // When the window was made: the run's files are named after it.
   const QDateTime RunStart;
@@ -164,9 +174,15 @@ public:
   // handler does.
   void StartDefaultExercise();
   // The interface language, from the ticks of the language items; none when
-  // neither is ticked.
+  // none is ticked.
   std::optional<Language> CurrentLanguage() const;
-  bool SpanishChosen() const;
+  // The language the window's texts, its messages and the voice are in: the
+  // ticked one, Catalan while none is.
+  Language InterfaceLanguage() const;
+  // The language as the settings file keeps it (key LLENGUA), and taking it
+  // from there: with no key at all the desktop's language decides.
+  QByteArray LanguageSetting() const;
+  void TakeLanguageSetting(const QByteArray &value);
   bool ReadingOn() const;
   bool VoiceOn() const;
   bool RehearsalOn() const;
@@ -187,7 +203,7 @@ public:
   void ChooseTables(const TableChoice &choice);
   // What speaks when the voice is on: the desktop's speech service, made on
   // first use. Tests put their own in before that.
-  std::unique_ptr<TSpeaker> Speaker;
+  std::unique_ptr<TSpeaker> &Speaker;
   TSpeaker &Voice();
   bool KeypadShown() const;
   // The activity log lives in MemoCarpeta as its lines, each ended by "\n"
@@ -202,12 +218,8 @@ public:
 
   // Outer sizes include the frame the window manager publishes (caption bar
   // and borders) and the menu bar, which lies inside the window above
-  // ClientArea. They are logical pixels; at a scale factor the window takes
-  // exactly that many more pixels of the screen, its frame included.
+  // ClientArea (OuterPlacement.h).
   int OuterHeight() const;
-  // Sets the outer height, keeping width and position. Before the first show
-  // the frame is not known yet and counts as nothing; the first show asks the
-  // window manager for it and sets the outer size again.
   void SetOuterHeight(int height);
 
   // ---- Keypad. ----
@@ -272,7 +284,10 @@ private:
   void ConnectHandlers();
   void ApplyLanguage(Language language);
   void AppendDigit(char digit);
-  void ApplyOuterSize();
+  // Reads every settings key and applies what it keeps.
+  void TakeSettings();
+  // Names the child: an empty name gives the account's.
+  void TakeChildName(const QString &name);
   void SetLogFileFailing(bool failing);
   // One row of the record for an answer to question (or a give-up), timed
   // from when the question was shown.
@@ -280,12 +295,6 @@ private:
                        ExerciseMode mode, qint64 shownForMs);
   // How long the question on the label has been shown, in milliseconds.
   qint64 QuestionShownForMs() const;
-  // The outer size in placement pixels.
-  QSize PlacedOuterSize() const;
-  // Centres the window by its outer edge, for this frame.
-  void PlaceByOuterEdge(const QMargins &frame);
-  // Takes a frame learnt after the window was placed.
-  void FollowFrame(const QMargins &frame);
   // The radio button of the exercise group that Tab stops at.
   void UpdateExerciseTabStop();
   // Hands a new question, solution or feedback text to the clipboard and to
@@ -295,19 +304,9 @@ private:
   // again, while the clipboard keeps the feedback.
   // After: once what is being spoken has ended, rather than cutting it off.
   void Speak(const QString &text, bool after = false);
-  void ShowVoiceAvailability(VoiceState state);
-  void ApplyVoiceHint();
-  void PrepareVoiceAfterFirstPaint();
-  // The language the voice speaks: the interface's, Catalan when none is
-  // ticked.
-  Language VoiceLanguage() const;
 
-  int outerHeight_ = HeightWithKeypad;
-  bool shownBefore_ = false;
-  QMargins placedFrame_;
-  bool centredAgain_ = false;
+  OuterPlacement outer_;
   bool paintedBefore_ = false;
-  VoiceState voiceState_ = VoiceState::Ready;
   // The question on the label: since when it is shown, and the exercise it
   // was made for (an exercise chosen during a wrong answer's wait does not
   // change the question that comes back).
@@ -321,7 +320,6 @@ private:
   // The settings have all been taken: the child's name is known.
   bool settingsTaken_ = false;
   bool pastMissesRecalled_ = false;
-  bool speakerConnected_ = false;
   QPointer<ProgressWindow> ProgressWindow_;
   // The value of each settings key as the settings file left it at creation.
   std::vector<QByteArray> valuesAtStart_;

@@ -3,182 +3,276 @@
 
 #include "WebAddresses.h"
 
+#include <QTranslator>
+
+#include <array>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 
 namespace {
 
 constexpr std::size_t KeyCount = static_cast<std::size_t>(TextKey::Count);
-// One row per text: its key, then the text in each language.
+
+// One row per text: its key and its English source, which the translation
+// files in translations/ map to each language's text. The key's name goes
+// with it as the text's disambiguation: it tells translators where the text
+// appears, and keeps apart two texts that read the same in English but may
+// not in another language.
 struct TextRow {
   TextKey key;
-  const char *catalan;
-  const char *spanish;
+  struct {
+    const char *source;
+    const char *disambiguation;
+  } text;
 };
 
-// UTF-8 here; every letter is one of Windows-1252. In a menu caption "&"
-// marks the letter that chooses the item from the keyboard (Alt and the
-// letter on the menu bar, the letter alone in an open menu); it is not part
-// of the text, which is shown, read out and named without it. No two items of
-// one menu share a letter in either language.
+// In a menu caption "&" marks the letter that chooses the item from the
+// keyboard (Alt and the letter on the menu bar, the letter alone in an open
+// menu); it is not part of the text, which is shown, read out and named
+// without it. No two items of one menu share a letter in any language.
 constexpr TextRow Texts[] = {
-    {TextKey::WindowTitle, "Projecte Taulescorvil: taules i càlcul mental",
-     "Projecte Taulescorvil: tablas y cálculo mental"},
-    {TextKey::MenuSortir, "&Sortir", "&Salir"},
-    {TextKey::MenuOpcions, "&Opcions", "&Opciones"},
-    {TextKey::MenuLlengua, "&Llengua", "&Lenguaje"},
-    {TextKey::MenuVeureElsBotonsNumerics, "&Veure els botons numèrics",
-     "&Ver los botones numéricos"},
+    {TextKey::WindowTitle,
+     QT_TRANSLATE_NOOP3("Texts", "Projecte Taulescorvil: tables and mental maths", "WindowTitle")},
+    {TextKey::MenuSortir, QT_TRANSLATE_NOOP3("Texts", "&Exit", "MenuSortir")},
+    {TextKey::MenuOpcions, QT_TRANSLATE_NOOP3("Texts", "&Options", "MenuOpcions")},
+    {TextKey::MenuLlengua, QT_TRANSLATE_NOOP3("Texts", "&Language", "MenuLlengua")},
+    {TextKey::MenuVeureElsBotonsNumerics,
+     QT_TRANSLATE_NOOP3("Texts", "Show the &number keys", "MenuVeureElsBotonsNumerics")},
     {TextKey::MenuLlegirResultatAmbElProgramaVocari,
-     "Llegir &resultat amb el programa \"Vocari\". Cal activar: \"Quan es copia un text a la "
-     "carpeta el llegeix directament\"",
-     "Leer el &resultado con el programa \"Vocari\". Se ha de activar: \"Cuando se copia un texto "
-     "en el portapapeles se lee directamente\""},
-    {TextKey::MenuLlegirEnVeuAlta, "Llegir &en veu alta", "Leer &en voz alta"},
+     QT_TRANSLATE_NOOP3("Texts",
+                        "Read the &result with the \"Vocari\" program. Turn on: \"Read a text as "
+                        "soon as it is copied to the clipboard\"",
+                        "MenuLlegirResultatAmbElProgramaVocari")},
+    {TextKey::MenuLlegirEnVeuAlta,
+     QT_TRANSLATE_NOOP3("Texts", "Read al&oud", "MenuLlegirEnVeuAlta")},
     {TextKey::VoiceMissingHint,
-     "Per llegir en veu alta cal instal·lar speech-dispatcher i speech-dispatcher-espeak-ng",
-     "Para leer en voz alta hay que instalar speech-dispatcher y speech-dispatcher-espeak-ng"},
+     QT_TRANSLATE_NOOP3("Texts",
+                        "To read aloud, install speech-dispatcher and speech-dispatcher-espeak-ng",
+                        "VoiceMissingHint")},
     {TextKey::VoiceStoppedHint,
-     "El servei de veu (speech-dispatcher) ha deixat de respondre; es torna a provar amb el "
-     "text següent",
-     "El servicio de voz (speech-dispatcher) ha dejado de responder; se vuelve a probar con el "
-     "texto siguiente"},
-    {TextKey::MenuIniciarDeNou, "&Iniciar de nou", "&Iniciar de nuevo"},
-    {TextKey::MenuCopiarALaCarpeta, "&Copiar a la carpeta el que s'ha fet",
-     "&Copiar en el portapapeles lo que se ha hecho"},
-    {TextKey::MenuParlantDe, "&Parlant de...", "&Acerca de..."},
-    {TextKey::MenuObrirLaCarpetaDelsRegistres, "&Obrir la carpeta dels registres",
-     "&Abrir la carpeta de los registros"},
-    {TextKey::ButtonEsborrar, "Esborrar", "Borrar"},
-    {TextKey::BitBtnDAcord, "D'acord", "Aceptar"},
-    {TextKey::ButtonNou, "Nova pregunta", "Nueva pregunta"},
-    {TextKey::RadioButtonTS1X, "Taules de sumar. 1 xifra", "Tablas de sumar. 1 cifra"},
-    {TextKey::RadioButtonTR1X, "Taules de restar. 1 xifra", "Tablas de restar. 1 cifra"},
-    {TextKey::RadioButtonTM1X, "Taules de multiplicar. 1 xifra", "Tablas de multiplicar. 1 cifra"},
-    {TextKey::RadioButtonTD1X, "Taules de dividir. 1 xifra", "Tablas de dividir. 1 cifra"},
-    {TextKey::RadioButtonSE1X, "Sumar o restar dos enters. 1 xifra",
-     "Sumar o restar dos enteros. 1 cifra"},
-    {TextKey::RadioButtonME1X, "Multiplicar dos enters. 1 xifra",
-     "Multiplicar dos enteros. 1 cifra"},
-    {TextKey::RadioButtonS3E1X, "Sumar o restar tres enters. 1 xifra",
-     "Sumar o restar tres enteros. 1 cifra"},
-    {TextKey::RadioButtonM3E1X, "Multiplicar tres enters. 1 xifra",
-     "Multiplicar tres enteros. 1 cifra"},
-    {TextKey::RadioButtonSE2X, "Sumar o restar enters. 2 xifres",
-     "Sumar o restar enteros. 2 cifras"},
-    {TextKey::RadioButtonME2X, "Multiplicar enters. 2 xifres", "Multiplicar enteros. 2 cifras"},
-    {TextKey::QuestionsPrefix, "Preguntes", "Preguntas"},
-    {TextKey::CorrectPrefix, "Correctes", "Correctas"},
-    // "bién" with its accent is the program's own text, kept as it has always
-    // been shown; not a slip to correct.
-    {TextKey::RightAnswerText, "Molt bé", "Muy bién"},
-    {TextKey::WrongAnswerText, "No és correcte", "No es correcta"},
-    {TextKey::AnswerFieldName, "Resposta", "Respuesta"},
-    {TextKey::ClearKeyName, "Esborrar la resposta", "Borrar la respuesta"},
-    {TextKey::ExercisesGroupName, "Exercicis", "Ejercicios"},
+     QT_TRANSLATE_NOOP3("Texts",
+                        "The voice service (speech-dispatcher) has stopped answering; it is tried "
+                        "again with the next text",
+                        "VoiceStoppedHint")},
+    {TextKey::MenuIniciarDeNou, QT_TRANSLATE_NOOP3("Texts", "Start a&gain", "MenuIniciarDeNou")},
+    {TextKey::MenuCopiarALaCarpeta,
+     QT_TRANSLATE_NOOP3("Texts", "&Copy what was done to the clipboard", "MenuCopiarALaCarpeta")},
+    {TextKey::MenuParlantDe, QT_TRANSLATE_NOOP3("Texts", "&About...", "MenuParlantDe")},
+    {TextKey::MenuObrirLaCarpetaDelsRegistres,
+     QT_TRANSLATE_NOOP3("Texts", "Open the records &folder", "MenuObrirLaCarpetaDelsRegistres")},
+    {TextKey::ButtonEsborrar, QT_TRANSLATE_NOOP3("Texts", "Clear", "ButtonEsborrar")},
+    {TextKey::BitBtnDAcord, QT_TRANSLATE_NOOP3("Texts", "OK", "BitBtnDAcord")},
+    {TextKey::ButtonNou, QT_TRANSLATE_NOOP3("Texts", "New question", "ButtonNou")},
+    {TextKey::RadioButtonTS1X,
+     QT_TRANSLATE_NOOP3("Texts", "Adding tables. 1 digit", "RadioButtonTS1X")},
+    {TextKey::RadioButtonTR1X,
+     QT_TRANSLATE_NOOP3("Texts", "Take-away tables. 1 digit", "RadioButtonTR1X")},
+    {TextKey::RadioButtonTM1X,
+     QT_TRANSLATE_NOOP3("Texts", "Times tables. 1 digit", "RadioButtonTM1X")},
+    {TextKey::RadioButtonTD1X,
+     QT_TRANSLATE_NOOP3("Texts", "Division tables. 1 digit", "RadioButtonTD1X")},
+    {TextKey::RadioButtonSE1X,
+     QT_TRANSLATE_NOOP3("Texts", "Add or subtract 2 integers. 1 digit", "RadioButtonSE1X")},
+    {TextKey::RadioButtonME1X,
+     QT_TRANSLATE_NOOP3("Texts", "Multiply 2 integers. 1 digit", "RadioButtonME1X")},
+    {TextKey::RadioButtonS3E1X,
+     QT_TRANSLATE_NOOP3("Texts", "Add or subtract 3 integers. 1 digit", "RadioButtonS3E1X")},
+    {TextKey::RadioButtonM3E1X,
+     QT_TRANSLATE_NOOP3("Texts", "Multiply 3 integers. 1 digit", "RadioButtonM3E1X")},
+    {TextKey::RadioButtonSE2X,
+     QT_TRANSLATE_NOOP3("Texts", "Add or subtract integers. 2 digits", "RadioButtonSE2X")},
+    {TextKey::RadioButtonME2X,
+     QT_TRANSLATE_NOOP3("Texts", "Multiply integers. 2 digits", "RadioButtonME2X")},
+    {TextKey::QuestionsPrefix, QT_TRANSLATE_NOOP3("Texts", "Questions", "QuestionsPrefix")},
+    {TextKey::CorrectPrefix, QT_TRANSLATE_NOOP3("Texts", "Right", "CorrectPrefix")},
+    {TextKey::RightAnswerText, QT_TRANSLATE_NOOP3("Texts", "Well done", "RightAnswerText")},
+    {TextKey::WrongAnswerText, QT_TRANSLATE_NOOP3("Texts", "Not right", "WrongAnswerText")},
+    {TextKey::AnswerFieldName, QT_TRANSLATE_NOOP3("Texts", "Answer", "AnswerFieldName")},
+    {TextKey::ClearKeyName, QT_TRANSLATE_NOOP3("Texts", "Clear the answer", "ClearKeyName")},
+    {TextKey::ExercisesGroupName, QT_TRANSLATE_NOOP3("Texts", "Exercises", "ExercisesGroupName")},
     {TextKey::LabelAvisRegistre,
-     "No es pot desar el registre al disc. Es tornarà a provar amb la línia següent.",
-     "No se puede guardar el registro en el disco. Se volverá a probar con la línea siguiente."},
-    {TextKey::MenuTriarLesTaules, "&Triar les taules...", "Elegir las &tablas..."},
-    {TextKey::MenuRepetirLesQueCosten, "Re&petir les que costen", "Re&petir las que cuestan"},
-    {TextKey::TablesDialogTitle, "Triar les taules", "Elegir las tablas"},
+     QT_TRANSLATE_NOOP3(
+         "Texts",
+         "The record cannot be saved to the disk. It will be tried again with the next line.",
+         "LabelAvisRegistre")},
+    {TextKey::MenuTriarLesTaules,
+     QT_TRANSLATE_NOOP3("Texts", "Choose the &tables...", "MenuTriarLesTaules")},
+    {TextKey::MenuRepetirLesQueCosten,
+     QT_TRANSLATE_NOOP3("Texts", "Repeat the &hard ones", "MenuRepetirLesQueCosten")},
+    {TextKey::TablesDialogTitle,
+     QT_TRANSLATE_NOOP3("Texts", "Choose the tables", "TablesDialogTitle")},
     {TextKey::TablesDialogPrompt,
-     "Taules que es practiquen (a les divisions, el 0 no fa de divisor):",
-     "Tablas que se practican (en las divisiones, el 0 no hace de divisor):"},
-    {TextKey::TablesDialogAll, "Totes", "Todas"},
-    {TextKey::TablesDialogTableName, "Taula del %1", "Tabla del %1"},
-    {TextKey::TablesDialogOk, "D'acord", "Aceptar"},
-    {TextKey::TablesDialogCancel, "Cancel·lar", "Cancelar"},
-    {TextKey::TablesLogLine, "Taules: %1", "Tablas: %1"},
-    {TextKey::MenuNomDeLAlumne, "&Nom de l'alumne...", "&Nombre del alumno..."},
-    {TextKey::ChildNameTitle, "Nom de l'alumne", "Nombre del alumno"},
-    {TextKey::ChildNameLabel, "Nom que porten els registres:", "Nombre que llevan los registros:"},
-    {TextKey::MenuVeureElProgres, "Veure el pro&grés", "Ver el pro&greso"},
-    {TextKey::ProgressWindowTitle, "Progrés", "Progreso"},
-    {TextKey::ProgressChildLabel, "Alumne:", "Alumno:"},
-    {TextKey::ProgressEveryChild, "Tots els alumnes", "Todos los alumnos"},
-    {TextKey::ProgressFromLabel, "Des del:", "Desde el:"},
-    {TextKey::ProgressToLabel, "Fins al:", "Hasta el:"},
-    {TextKey::ProgressOtherFolder, "Obrir una altra carpeta...", "Abrir otra carpeta..."},
-    {TextKey::ProgressOtherFolderTitle, "Obrir una altra carpeta", "Abrir otra carpeta"},
-    {TextKey::ProgressExportCsv, "Exportar CSV...", "Exportar CSV..."},
-    {TextKey::ProgressExportTitle, "Exportar CSV", "Exportar CSV"},
-    {TextKey::ProgressExportFileName, "resum.csv", "resumen.csv"},
-    {TextKey::ProgressExportSaved, "S'ha desat %1", "Se ha guardado %1"},
-    {TextKey::ProgressExportFailed, "No s'ha pogut desar %1", "No se ha podido guardar %1"},
-    {TextKey::ProgressCancel, "Cancel·lar", "Cancelar"},
-    {TextKey::ProgressReading, "Buscant els registres...", "Buscando los registros..."},
-    {TextKey::ProgressReadingFiles, "Llegint els registres: %1 de %2",
-     "Leyendo los registros: %1 de %2"},
-    {TextKey::ProgressFolderShown, "Carpeta: %1", "Carpeta: %1"},
-    {TextKey::ProgressFolderMissing, "La carpeta no existeix: %1", "La carpeta no existe: %1"},
-    {TextKey::ProgressFolderUnreadable, "No es pot llegir la carpeta: %1",
-     "No se puede leer la carpeta: %1"},
-    {TextKey::ProgressReadCancelled, "Lectura cancel·lada: es mostra el que s'havia llegit.",
-     "Lectura cancelada: se muestra lo que se había leído."},
-    {TextKey::ProgressRecordsRead, "Registres: %1. Respostes: %2.",
-     "Registros: %1. Respuestas: %2."},
-    {TextKey::ProgressSkippedLine, "1 línia no llegida", "1 línea no leída"},
-    {TextKey::ProgressSkippedLines, "%1 línies no llegides", "%1 líneas no leídas"},
-    {TextKey::ProgressTabSumar, "Sumar", "Sumar"},
-    {TextKey::ProgressTabRestar, "Restar", "Restar"},
-    {TextKey::ProgressTabMultiplicar, "Multiplicar", "Multiplicar"},
-    {TextKey::ProgressTabDividir, "Dividir", "Dividir"},
-    {TextKey::ProgressGridTS1X, "fila + columna", "fila + columna"},
-    {TextKey::ProgressGridTR1X, "(fila + columna) - columna", "(fila + columna) - columna"},
-    {TextKey::ProgressGridTM1X, "fila x columna", "fila x columna"},
-    {TextKey::ProgressGridTD1X, "(fila x columna) / columna", "(fila x columna) / columna"},
-    {TextKey::ProgressCellCounts, "%1: %2 de %3 bé", "%1: %2 de %3 bien"},
-    {TextKey::ProgressCellNeverAsked, "%1: cap resposta", "%1: ninguna respuesta"},
-    {TextKey::ProgressCellOthers, "%1 malament, %2 sense resposta", "%1 mal, %2 sin respuesta"},
-    {TextKey::ProgressCellMedian, "Mediana: %1 s", "Mediana: %1 s"},
-    {TextKey::ProgressStandingNeverAsked, "Cap resposta", "Ninguna respuesta"},
-    {TextKey::ProgressStandingMostlyMissed, "Quasi sempre malament", "Casi siempre mal"},
-    {TextKey::ProgressStandingSometimes, "A vegades bé", "A veces bien"},
-    {TextKey::ProgressStandingMostlyRight, "Quasi sempre bé", "Casi siempre bien"},
-    {TextKey::ProgressLegendName, "Llegenda dels colors", "Leyenda de los colores"},
-    {TextKey::ProgressSignedTitle, "Enters amb signe", "Enteros con signo"},
-    {TextKey::ProgressColumnExercise, "Exercici", "Ejercicio"},
-    {TextKey::ProgressColumnAsked, "Preguntes", "Preguntas"},
-    {TextKey::ProgressColumnRight, "Bé", "Bien"},
-    {TextKey::ProgressColumnWrong, "Malament", "Mal"},
-    {TextKey::ProgressColumnGaveUp, "Sense resposta", "Sin respuesta"},
-    {TextKey::ProgressColumnMedian, "Mediana (s)", "Mediana (s)"},
-    {TextKey::ProgressPerDay, "Per dia", "Por día"},
-    {TextKey::ProgressPerWeek, "Per setmana", "Por semana"},
-    {TextKey::ProgressChartPeriodName, "Període del gràfic", "Periodo del gráfico"},
-    {TextKey::ProgressChartName, "Gràfic del progrés", "Gráfico del progreso"},
-    {TextKey::ProgressChartBars, "Preguntes contestades", "Preguntas contestadas"},
-    {TextKey::ProgressChartLine, "% bé", "% bien"},
-    {TextKey::ProgressChartNothing, "Encara no hi ha respostes.", "Todavía no hay respuestas."},
-    {TextKey::ProgressChartDayFigures, "%1: %2 preguntes, %3% bé", "%1: %2 preguntas, %3% bien"},
-    {TextKey::ProgressChartWeekFigures, "Setmana del %1: %2 preguntes, %3% bé",
-     "Semana del %1: %2 preguntas, %3% bien"},
-    {TextKey::FolderNotOpenedTitle, "Carpeta dels registres", "Carpeta de los registros"},
+     QT_TRANSLATE_NOOP3("Texts", "Tables to practise (in divisions, 0 is never the divisor):",
+                        "TablesDialogPrompt")},
+    {TextKey::TablesDialogAll, QT_TRANSLATE_NOOP3("Texts", "All", "TablesDialogAll")},
+    {TextKey::TablesDialogTableName,
+     QT_TRANSLATE_NOOP3("Texts", "Table of %1", "TablesDialogTableName")},
+    {TextKey::TablesDialogOk, QT_TRANSLATE_NOOP3("Texts", "OK", "TablesDialogOk")},
+    {TextKey::TablesDialogCancel, QT_TRANSLATE_NOOP3("Texts", "Cancel", "TablesDialogCancel")},
+    {TextKey::TablesLogLine, QT_TRANSLATE_NOOP3("Texts", "Tables: %1", "TablesLogLine")},
+    {TextKey::MenuNomDeLAlumne,
+     QT_TRANSLATE_NOOP3("Texts", "Pupil's na&me...", "MenuNomDeLAlumne")},
+    {TextKey::ChildNameTitle, QT_TRANSLATE_NOOP3("Texts", "Pupil's name", "ChildNameTitle")},
+    {TextKey::ChildNameLabel,
+     QT_TRANSLATE_NOOP3("Texts", "Name on the records:", "ChildNameLabel")},
+    {TextKey::MenuVeureElProgres,
+     QT_TRANSLATE_NOOP3("Texts", "See the &progress", "MenuVeureElProgres")},
+    {TextKey::ProgressWindowTitle, QT_TRANSLATE_NOOP3("Texts", "Progress", "ProgressWindowTitle")},
+    {TextKey::ProgressChildLabel, QT_TRANSLATE_NOOP3("Texts", "Pupil:", "ProgressChildLabel")},
+    {TextKey::ProgressEveryChild,
+     QT_TRANSLATE_NOOP3("Texts", "All the pupils", "ProgressEveryChild")},
+    {TextKey::ProgressFromLabel, QT_TRANSLATE_NOOP3("Texts", "From:", "ProgressFromLabel")},
+    {TextKey::ProgressToLabel, QT_TRANSLATE_NOOP3("Texts", "To:", "ProgressToLabel")},
+    {TextKey::ProgressOtherFolder,
+     QT_TRANSLATE_NOOP3("Texts", "Open another folder...", "ProgressOtherFolder")},
+    {TextKey::ProgressOtherFolderTitle,
+     QT_TRANSLATE_NOOP3("Texts", "Open another folder", "ProgressOtherFolderTitle")},
+    {TextKey::ProgressExportCsv, QT_TRANSLATE_NOOP3("Texts", "Export CSV...", "ProgressExportCsv")},
+    {TextKey::ProgressExportTitle,
+     QT_TRANSLATE_NOOP3("Texts", "Export CSV", "ProgressExportTitle")},
+    {TextKey::ProgressExportFileName,
+     QT_TRANSLATE_NOOP3("Texts", "summary.csv", "ProgressExportFileName")},
+    {TextKey::ProgressExportSaved, QT_TRANSLATE_NOOP3("Texts", "%1 saved", "ProgressExportSaved")},
+    {TextKey::ProgressExportFailed,
+     QT_TRANSLATE_NOOP3("Texts", "%1 could not be saved", "ProgressExportFailed")},
+    {TextKey::ProgressCancel, QT_TRANSLATE_NOOP3("Texts", "Cancel", "ProgressCancel")},
+    {TextKey::ProgressReading,
+     QT_TRANSLATE_NOOP3("Texts", "Looking for the records...", "ProgressReading")},
+    {TextKey::ProgressReadingFiles,
+     QT_TRANSLATE_NOOP3("Texts", "Reading the records: %1 of %2", "ProgressReadingFiles")},
+    {TextKey::ProgressFolderShown,
+     QT_TRANSLATE_NOOP3("Texts", "Folder: %1", "ProgressFolderShown")},
+    {TextKey::ProgressFolderMissing,
+     QT_TRANSLATE_NOOP3("Texts", "The folder does not exist: %1", "ProgressFolderMissing")},
+    {TextKey::ProgressFolderUnreadable,
+     QT_TRANSLATE_NOOP3("Texts", "The folder cannot be read: %1", "ProgressFolderUnreadable")},
+    {TextKey::ProgressReadCancelled,
+     QT_TRANSLATE_NOOP3("Texts", "Reading cancelled: what was read is shown.",
+                        "ProgressReadCancelled")},
+    {TextKey::ProgressRecordsRead,
+     QT_TRANSLATE_NOOP3("Texts", "Records: %1. Answers: %2.", "ProgressRecordsRead")},
+    {TextKey::ProgressSkippedLine,
+     QT_TRANSLATE_NOOP3("Texts", "1 line not read", "ProgressSkippedLine")},
+    {TextKey::ProgressSkippedLines,
+     QT_TRANSLATE_NOOP3("Texts", "%1 lines not read", "ProgressSkippedLines")},
+    {TextKey::ProgressTabSumar, QT_TRANSLATE_NOOP3("Texts", "Adding", "ProgressTabSumar")},
+    {TextKey::ProgressTabRestar, QT_TRANSLATE_NOOP3("Texts", "Take away", "ProgressTabRestar")},
+    {TextKey::ProgressTabMultiplicar,
+     QT_TRANSLATE_NOOP3("Texts", "Times", "ProgressTabMultiplicar")},
+    {TextKey::ProgressTabDividir, QT_TRANSLATE_NOOP3("Texts", "Division", "ProgressTabDividir")},
+    {TextKey::ProgressGridTS1X, QT_TRANSLATE_NOOP3("Texts", "row + column", "ProgressGridTS1X")},
+    {TextKey::ProgressGridTR1X,
+     QT_TRANSLATE_NOOP3("Texts", "(row + column) - column", "ProgressGridTR1X")},
+    {TextKey::ProgressGridTM1X, QT_TRANSLATE_NOOP3("Texts", "row x column", "ProgressGridTM1X")},
+    {TextKey::ProgressGridTD1X,
+     QT_TRANSLATE_NOOP3("Texts", "(row x column) / column", "ProgressGridTD1X")},
+    {TextKey::ProgressCellCounts,
+     QT_TRANSLATE_NOOP3("Texts", "%1: %2 of %3 right", "ProgressCellCounts")},
+    {TextKey::ProgressCellNeverAsked,
+     QT_TRANSLATE_NOOP3("Texts", "%1: no answer", "ProgressCellNeverAsked")},
+    {TextKey::ProgressCellOthers,
+     QT_TRANSLATE_NOOP3("Texts", "%1 wrong, %2 not answered", "ProgressCellOthers")},
+    {TextKey::ProgressCellMedian,
+     QT_TRANSLATE_NOOP3("Texts", "Median: %1 s", "ProgressCellMedian")},
+    {TextKey::ProgressStandingNeverAsked,
+     QT_TRANSLATE_NOOP3("Texts", "No answer", "ProgressStandingNeverAsked")},
+    {TextKey::ProgressStandingMostlyMissed,
+     QT_TRANSLATE_NOOP3("Texts", "Almost always wrong", "ProgressStandingMostlyMissed")},
+    {TextKey::ProgressStandingSometimes,
+     QT_TRANSLATE_NOOP3("Texts", "Sometimes right", "ProgressStandingSometimes")},
+    {TextKey::ProgressStandingMostlyRight,
+     QT_TRANSLATE_NOOP3("Texts", "Almost always right", "ProgressStandingMostlyRight")},
+    {TextKey::ProgressLegendName, QT_TRANSLATE_NOOP3("Texts", "Colour key", "ProgressLegendName")},
+    {TextKey::ProgressSignedTitle,
+     QT_TRANSLATE_NOOP3("Texts", "Integers with signs", "ProgressSignedTitle")},
+    {TextKey::ProgressColumnExercise,
+     QT_TRANSLATE_NOOP3("Texts", "Exercise", "ProgressColumnExercise")},
+    {TextKey::ProgressColumnAsked, QT_TRANSLATE_NOOP3("Texts", "Questions", "ProgressColumnAsked")},
+    {TextKey::ProgressColumnRight, QT_TRANSLATE_NOOP3("Texts", "Right", "ProgressColumnRight")},
+    {TextKey::ProgressColumnWrong, QT_TRANSLATE_NOOP3("Texts", "Wrong", "ProgressColumnWrong")},
+    {TextKey::ProgressColumnGaveUp,
+     QT_TRANSLATE_NOOP3("Texts", "Not answered", "ProgressColumnGaveUp")},
+    {TextKey::ProgressColumnMedian,
+     QT_TRANSLATE_NOOP3("Texts", "Median (s)", "ProgressColumnMedian")},
+    {TextKey::ProgressPerDay, QT_TRANSLATE_NOOP3("Texts", "By day", "ProgressPerDay")},
+    {TextKey::ProgressPerWeek, QT_TRANSLATE_NOOP3("Texts", "By week", "ProgressPerWeek")},
+    {TextKey::ProgressChartPeriodName,
+     QT_TRANSLATE_NOOP3("Texts", "Chart period", "ProgressChartPeriodName")},
+    {TextKey::ProgressChartName,
+     QT_TRANSLATE_NOOP3("Texts", "Progress chart", "ProgressChartName")},
+    {TextKey::ProgressChartBars,
+     QT_TRANSLATE_NOOP3("Texts", "Questions answered", "ProgressChartBars")},
+    {TextKey::ProgressChartLine, QT_TRANSLATE_NOOP3("Texts", "% right", "ProgressChartLine")},
+    {TextKey::ProgressChartNothing,
+     QT_TRANSLATE_NOOP3("Texts", "No answers yet.", "ProgressChartNothing")},
+    {TextKey::ProgressChartDayFigures,
+     QT_TRANSLATE_NOOP3("Texts", "%1: %2 questions, %3% right", "ProgressChartDayFigures")},
+    {TextKey::ProgressChartWeekFigures,
+     QT_TRANSLATE_NOOP3("Texts", "Week of %1: %2 questions, %3% right",
+                        "ProgressChartWeekFigures")},
+    {TextKey::FolderNotOpenedTitle,
+     QT_TRANSLATE_NOOP3("Texts", "Records folder", "FolderNotOpenedTitle")},
     {TextKey::FolderNotOpenedText,
-     "No s'ha pogut obrir la carpeta dels registres. Els registres són a:",
-     "No se ha podido abrir la carpeta de los registros. Los registros están en:"},
+     QT_TRANSLATE_NOOP3("Texts", "The records folder could not be opened. The records are in:",
+                        "FolderNotOpenedText")},
 };
 
-// Every key has its row, at the key's own place, with both languages: a text
-// left out, or two rows swapped, stops the build.
+// Every key has its row, at the key's own place: a text left out, or two
+// rows swapped, stops the build.
 constexpr bool Complete() {
   if (std::size(Texts) != KeyCount)
     return false;
   for (std::size_t i = 0; i < std::size(Texts); ++i)
-    if (static_cast<std::size_t>(Texts[i].key) != i || Texts[i].catalan == nullptr ||
-        Texts[i].spanish == nullptr)
+    if (static_cast<std::size_t>(Texts[i].key) != i || Texts[i].text.source == nullptr)
       return false;
   return true;
 }
 static_assert(Complete());
 
+constexpr const char *Context = "Texts";
+
+// One translator per language, loaded from the program's resources on first
+// use; a language whose file is missing gets an empty one, which leaves the
+// English source.
+const QTranslator &TranslatorOf(Language language) {
+  static const auto translators = [] {
+    std::array<std::unique_ptr<QTranslator>, LanguageCount> made;
+    for (const LanguageRow &row : LanguageRows()) {
+      auto translator = std::make_unique<QTranslator>();
+      (void)translator->load(TranslationFile(row.language));
+      made[static_cast<std::size_t>(row.language)] = std::move(translator);
+    }
+    return made;
+  }();
+  return *translators[static_cast<std::size_t>(language)];
+}
+
 } // namespace
+
+QString TranslationFile(Language language) {
+  return QStringLiteral(":/translations/taulescorvil_") + CodeOf(language) + QStringLiteral(".qm");
+}
+
+QString SourceText(TextKey key) {
+  return QString::fromUtf8(Texts[static_cast<std::size_t>(key)].text.source);
+}
+
+QString TextDisambiguation(TextKey key) {
+  return QString::fromUtf8(Texts[static_cast<std::size_t>(key)].text.disambiguation);
+}
+
+QString TextContext() {
+  return QString::fromLatin1(Context);
+}
 
 QString Text(Language language, TextKey key) {
   const TextRow &row = Texts[static_cast<std::size_t>(key)];
-  QString text = QString::fromUtf8(language == Language::Spanish ? row.spanish : row.catalan);
-  // Both titles end with the author's address.
+  QString text =
+      TranslatorOf(language).translate(Context, row.text.source, row.text.disambiguation);
+  if (text.isEmpty())
+    text = QString::fromUtf8(row.text.source);
+  // Every title ends with the author's address.
   if (key == TextKey::WindowTitle)
     text += QStringLiteral(" - ") + QString::fromUtf8(AuthorWebAddress);
   return text;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The interface texts of the main window, one table per language.
+// The interface texts: an English source for each, translated into every
+// interface language by the files in translations/.
 #pragma once
 
 #include <QString>
+
+#include <optional>
 
 #include "Language.h"
 
@@ -128,3 +131,17 @@ enum class TextKey {
 };
 
 QString Text(Language language, TextKey key);
+
+// The language the interface speaks in, with the ticks of the language items:
+// the ticked one, Catalan while none is.
+inline Language InterfaceLanguage(std::optional<Language> ticked) {
+  return ticked.value_or(Language::Catalan);
+}
+
+// What the translation files are checked against: the English source, the
+// disambiguation and context each text is looked up with, and where a
+// language's compiled file sits among the program's resources.
+QString SourceText(TextKey key);
+QString TextDisambiguation(TextKey key);
+QString TextContext();
+QString TranslationFile(Language language);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
@@ -170,6 +171,37 @@ QPalette LightPalette() {
   return palette;
 }
 
+namespace {
+
+QFont ProgramDefaultFont() {
+  return ProgramFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+// A desktop's platform theme (qt6ct, for one) sets the desktop's face as the
+// application's once the program runs, and again whenever the user changes
+// it; every window without a face of its own (dialogs, the progress window)
+// would take it, and the layouts made for the program's face would cut
+// their texts. The program's face is set back at once.
+class ProgramFontKeeper : public QObject {
+public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange && !restoring_ &&
+        QApplication::font() != ProgramDefaultFont()) {
+      restoring_ = true;
+      QApplication::setFont(ProgramDefaultFont());
+      restoring_ = false;
+    }
+    return false;
+  }
+
+private:
+  bool restoring_ = false;
+};
+
+} // namespace
+
 void UseProgramLook() {
   if (!qApp)
     return;
@@ -185,7 +217,8 @@ void UseProgramLook() {
   // The window's own face and size is also the program's default, so that a
   // control made before it takes its parent's font (the log field's document
   // among them) lays out in the face already loaded, not in the desktop's.
-  QApplication::setFont(ProgramFont(QStringLiteral("MS Sans Serif"), 11));
+  QApplication::setFont(ProgramDefaultFont());
+  qApp->installEventFilter(new ProgramFontKeeper(qApp));
   // Anything else that names a layout face finds the installed one directly.
   for (int i = 0; i < MappingCount; ++i)
     QFont::insertSubstitution(QLatin1String(Mapping(i).family),

@@ -66,8 +66,7 @@ QString ProgressChart::Describe() const {
   if (periods_.empty())
     return Text(language_, TextKey::ProgressChartNothing);
   QStringList lines;
-  const QLocale locale(language_ == Language::Spanish ? QLocale::Spanish : QLocale::Catalan,
-                       QLocale::Spain);
+  const QLocale locale = LocaleOf(language_);
   const TextKey figures =
       weeks_ ? TextKey::ProgressChartWeekFigures : TextKey::ProgressChartDayFigures;
   for (const PeriodTally &period : periods_)

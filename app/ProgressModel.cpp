@@ -44,9 +44,7 @@ void PaintStanding(QPainter &painter, const QRect &rect, Standing standing) {
 }
 
 QString LocaleNumber(Language language, double value, int decimals) {
-  const QLocale locale(language == Language::Spanish ? QLocale::Spanish : QLocale::Catalan,
-                       QLocale::Spain);
-  return locale.toString(value, 'f', decimals);
+  return LocaleOf(language).toString(value, 'f', decimals);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <QThread>
 
+#include "ReadingThread.h"
+
 void ClassAndWhole::Row(const RecordFields &row) {
   ClassRecords::Row(row);
   static const QByteArray wholeClass = WholeClass().toUtf8();
@@ -27,12 +29,7 @@ ProgressReader::~ProgressReader() {
 }
 
 void ProgressReader::Stop() {
-  if (!thread_)
-    return;
-  cancel_ = true;
-  thread_->wait();
-  delete thread_;
-  thread_ = nullptr;
+  StopReadingThread(thread_, cancel_);
 }
 
 void ProgressReader::Cancel() {

@@ -88,11 +88,6 @@ QPixmap Swatch(Standing standing, const QSize &size, qreal ratio) {
   return pixmap;
 }
 
-QLocale LocaleOf(Language language) {
-  return QLocale(language == Language::Spanish ? QLocale::Spanish : QLocale::Catalan,
-                 QLocale::Spain);
-}
-
 } // namespace
 
 ProgressWindow::ProgressWindow(const QString &folder, Language language, QWidget *parent)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ActivityLogFile.h"
 
-#include "Record.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +54,38 @@ QString ActivityLogFileName(const QDateTime &start, int attempt, const QString &
   if (attempt > 0)
     name += QStringLiteral("_%1").arg(attempt + 1, 2, 10, QLatin1Char('0'));
   return name + tail + extension;
+}
+
+QString FileNamePart(const QString &name) {
+  constexpr qsizetype MaxBytes = 40;
+  QString part;
+  qsizetype bytes = 0;
+  bool dash = false;
+  for (const uint c : name.toUcs4()) {
+    const bool keep = c == '-' || c == '.' || QChar::isLetterOrNumber(c);
+    if (!keep) {
+      dash = !part.isEmpty();
+      continue;
+    }
+    if (dash) {
+      if (bytes + 1 > MaxBytes)
+        break;
+      part += QLatin1Char('-');
+      ++bytes;
+      dash = false;
+    }
+    const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+    const qsizetype size = character.toUtf8().size();
+    if (bytes + size > MaxBytes)
+      break;
+    part += character;
+    bytes += size;
+  }
+  while (!part.isEmpty() && (part.front() == QLatin1Char('-') || part.front() == QLatin1Char('.')))
+    part.remove(0, 1);
+  while (!part.isEmpty() && (part.back() == QLatin1Char('-') || part.back() == QLatin1Char('.')))
+    part.chop(1);
+  return part.isEmpty() ? QStringLiteral("-") : part;
 }
 
 QString RunNameTail(const QString &child, const QString &machine) {
@@ -162,6 +192,14 @@ bool ActivityLogFile::MakeAgain() {
   return true;
 }
 
+namespace {
+ActivityLogWriteHook WriteHook = nullptr;
+} // namespace
+
+void SetActivityLogWriteHook(ActivityLogWriteHook hook) {
+  WriteHook = hook;
+}
+
 bool ActivityLogFile::Append(const QString &line) {
   pending_ += line.toUtf8();
   pending_ += "\r\n";
@@ -171,7 +209,8 @@ bool ActivityLogFile::Append(const QString &line) {
   // which keeps them for the next attempt.
   const bool there = !Gone() || MakeAgain();
   while (!pending_.isEmpty()) {
-    const ssize_t written = ::write(fd_, pending_.constData(), size_t(pending_.size()));
+    const ssize_t written =
+        (WriteHook ? WriteHook : ::write)(fd_, pending_.constData(), size_t(pending_.size()));
     if (written < 0) {
       if (errno == EINTR)
         continue;

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <sys/types.h>
+
 // Where the runs' files are kept: $XDG_DATA_HOME/taulescorvil, by default
 // ~/.local/share/taulescorvil.
 QString ActivityLogFolder();
@@ -26,9 +28,23 @@ bool MakeActivityLogFolder(const QString &folder);
 QString ActivityLogFileName(const QDateTime &start, int attempt, const QString &tail = {},
                             const QString &extension = QStringLiteral(".txt"));
 
+// A name made safe as part of a file name on any file system, network
+// shares included: letters and digits of any script, '-' and '.' stay; every
+// other run of characters (spaces, '/', '\', ':', '_', controls, ...)
+// becomes one '-'; no '-' or '.' at either end (no hidden file, nothing
+// Windows trims); at most 40 UTF-8 bytes, cut between characters. A name
+// with nothing left becomes "-".
+QString FileNamePart(const QString &name);
+
 // The tail of a run's file names for a child on a machine: "_Anna_aula-3",
 // each name made safe for any file system.
 QString RunNameTail(const QString &child, const QString &machine);
+
+// Test seam: when set, called instead of the system's write for the lines
+// appended, with the same arguments and the same meaning of its result (a
+// part written, or -1 and errno), as a disk filling up in mid-line would.
+using ActivityLogWriteHook = ssize_t (*)(int fd, const void *data, size_t size);
+void SetActivityLogWriteHook(ActivityLogWriteHook hook);
 
 class ActivityLogFile {
 public:

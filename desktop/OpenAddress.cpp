@@ -60,8 +60,9 @@ bool OpenAddress(const QUrl &address, int limitMs) {
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     return true;
   }
-  const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0 &&
-                      process->error() == QProcess::UnknownError;
+  const bool opened =
+      process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0 &&
+      process->error() == QProcess::UnknownError;
   delete process;
   return opened;
 }

@@ -18,14 +18,10 @@
 
 namespace {
 
-QLocale::Language LocaleLanguage(Language language) {
-  return language == Language::Spanish ? QLocale::Spanish : QLocale::Catalan;
-}
-
 // What the service is told before it has said which voices it has: most
 // services take the bare language and pick their voice for it.
 QByteArray LanguageCode(Language language) {
-  return language == Language::Spanish ? QByteArrayLiteral("es") : QByteArrayLiteral("ca");
+  return CodeOf(language).toLatin1();
 }
 
 // How long the end of the program waits for the speech thread. A service
@@ -380,12 +376,12 @@ private:
 } // namespace
 
 std::optional<QLocale> VoiceLocale(const QList<QLocale> &offered, Language language) {
-  const QLocale::Language wanted = LocaleLanguage(language);
+  const QLocale wanted = LocaleOf(language);
   std::optional<QLocale> found;
   for (const QLocale &locale : offered) {
-    if (locale.language() != wanted)
+    if (locale.language() != wanted.language())
       continue;
-    if (locale.territory() == QLocale::Spain)
+    if (locale.territory() == wanted.territory())
       return locale;
     if (!found)
       found = locale;

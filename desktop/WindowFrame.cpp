@@ -137,19 +137,23 @@ std::optional<xcb_window_t> NativeWindow(const QWidget *window) {
   return static_cast<xcb_window_t>(window->internalWinId());
 }
 
-// A running window manager that answers _NET_REQUEST_FRAME_EXTENTS. The check
-// window guards against properties left behind by one that has ended.
-bool ManagerAnswersFrameRequests(xcb_connection_t *connection, xcb_window_t root) {
+// A running window manager. The check window guards against properties left
+// behind by one that has ended.
+bool ManagerRuns(xcb_connection_t *connection, xcb_window_t root) {
   const Atoms &atoms = AtomsOf(connection);
   const auto check = Property(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW);
   if (!check || check->empty())
     return false;
   const auto echo = Property(connection, check->front(), atoms.supportingWmCheck, XCB_ATOM_WINDOW);
-  if (!echo || echo->empty() || echo->front() != check->front())
+  return echo && !echo->empty() && echo->front() == check->front();
+}
+
+// A running window manager that lists this among what it supports.
+bool ManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t atom) {
+  if (!ManagerRuns(connection, root))
     return false;
-  const auto supported = Property(connection, root, atoms.supported, XCB_ATOM_ATOM);
-  return supported && std::find(supported->begin(), supported->end(), atoms.requestFrameExtents) !=
-                          supported->end();
+  const auto supported = Property(connection, root, AtomsOf(connection).supported, XCB_ATOM_ATOM);
+  return supported && std::find(supported->begin(), supported->end(), atom) != supported->end();
 }
 
 std::optional<QMargins> PublishedFrame(xcb_connection_t *connection, xcb_window_t window) {
@@ -158,6 +162,21 @@ std::optional<QMargins> PublishedFrame(xcb_connection_t *connection, xcb_window_
   if (!extents)
     return std::nullopt;
   return FrameFromExtents(*extents);
+}
+
+// The frame the window manager publishes for the window within timeoutMs,
+// once what was sent before (a request for it, the map) has reached it;
+// zero when none is published in time. The answer is a property on the
+// window, and each look is a round trip.
+QMargins AwaitFrame(xcb_connection_t *connection, xcb_window_t id, int timeoutMs) {
+  xcb_flush(connection);
+  const QDeadlineTimer deadline(timeoutMs);
+  do {
+    if (const auto published = PublishedFrame(connection, id))
+      return *published;
+    QThread::usleep(500);
+  } while (!deadline.hasExpired());
+  return {};
 }
 
 class FrameWatcher : public QAbstractNativeEventFilter {
@@ -200,7 +219,8 @@ QMargins FrameBeforeMapping(QWidget *window, int timeoutMs) {
     if (const auto published = PublishedFrame(connection, id))
       return *published;
     const xcb_window_t root = RootOf(connection, id);
-    if (root == XCB_WINDOW_NONE || !ManagerAnswersFrameRequests(connection, root))
+    if (root == XCB_WINDOW_NONE ||
+        !ManagerSupports(connection, root, AtomsOf(connection).requestFrameExtents))
       return {};
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
@@ -210,17 +230,26 @@ QMargins FrameBeforeMapping(QWidget *window, int timeoutMs) {
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&request));
-    xcb_flush(connection);
-    // The answer is a property on the window; each look is a round trip, so
-    // the window manager has had the request by the time of the next.
-    const QDeadlineTimer deadline(timeoutMs);
-    do {
-      if (const auto published = PublishedFrame(connection, id))
-        return *published;
-      QThread::usleep(500);
-    } while (!deadline.hasExpired());
     // No answer in time: the frame is taken when it is published.
-    return {};
+    return AwaitFrame(connection, id, timeoutMs);
+  }
+#endif
+  return PlatformFrame(window);
+}
+
+QMargins FrameOnMapping(QWidget *window, int timeoutMs) {
+#ifdef TAULES_X11
+  if (xcb_connection_t *connection = Connection()) {
+    const auto id = NativeWindow(window);
+    if (!id)
+      return {};
+    if (const auto published = PublishedFrame(connection, *id))
+      return *published;
+    const xcb_window_t root = RootOf(connection, *id);
+    if (root == XCB_WINDOW_NONE ||
+        !ManagerSupports(connection, root, AtomsOf(connection).frameExtents))
+      return {};
+    return AwaitFrame(connection, *id, timeoutMs);
   }
 #endif
   return PlatformFrame(window);
@@ -239,6 +268,26 @@ QMargins CurrentFrame(const QWidget *window) {
   }
 #endif
   return PlatformFrame(window);
+}
+
+void ShowDrawingOwnFrame(QWidget *window, const std::function<void()> &show) {
+  if (ProgramsPlaceWindows()) {
+    show();
+    return;
+  }
+  // Qt asks for a compositor's frame only for a window made without
+  // FramelessWindowHint, when it first shows it; the hint is given to the
+  // native window for that moment alone. Once the hint is gone Qt draws its
+  // own frame, the compositor having been asked for none.
+  window->winId();
+  QWindow *handle = window->windowHandle();
+  if (!handle || (window->windowFlags() & Qt::FramelessWindowHint)) {
+    show();
+    return;
+  }
+  handle->setFlags(window->windowFlags() | Qt::FramelessWindowHint);
+  show();
+  handle->setFlags(window->windowFlags());
 }
 
 int FrameChangedEventType() {
@@ -405,9 +454,11 @@ void PlaceClientRect(QWidget *window, const QRect &client) {
     window->setAttribute(Qt::WA_Moved);
     // A size set while the window was hidden reaches Qt's native window only
     // when it is shown, and then with Qt's rounded place; it is passed on
-    // now, ahead of the exact pixels.
-    if (QWindow *handle = window->windowHandle();
-        handle && handle->geometry() != window->geometry())
+    // now, ahead of the exact pixels. Passed even when it is the same, since
+    // that marks the place as the program's: Qt then tells the window
+    // manager so when it maps the window, and one that places windows
+    // itself (mutter) keeps it.
+    if (QWindow *handle = window->windowHandle())
       handle->setGeometry(window->geometry());
     return ConfigureOnServer(Connection(), *id, &client, client.size());
   }
@@ -420,6 +471,11 @@ void ResizeClient(QWidget *window, const QSize &client) {
   if (const auto id = PlacedOnServer(window))
     return ConfigureOnServer(Connection(), *id, nullptr, client);
 #endif
+  // Qt passes its own idea of the place along with a size, which may be one
+  // the window manager has changed since (KWin placing the window as it
+  // takes it): a window that has the size already is left alone.
+  if (PlacedClientRect(window).size() == client)
+    return;
   window->resize(ToPlacementPixels(client, 1 / PlacementScale(window)));
 }
 

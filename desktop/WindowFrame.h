@@ -18,6 +18,7 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -42,10 +43,24 @@ bool ProgramsPlaceWindows();
 // The window's native window must exist (it does once show() has begun).
 QMargins FrameBeforeMapping(QWidget *window, int timeoutMs = 500);
 
+// The frame of a window that has just been shown without its frame known
+// before: on X11, under a window manager that publishes frames but does not
+// answer requests for them (KWin), the one it publishes on taking the
+// window, awaited for at most timeoutMs; otherwise as CurrentFrame.
+QMargins FrameOnMapping(QWidget *window, int timeoutMs = 500);
+
 // The frame as published now for a shown window, in placement pixels:
 // _NET_FRAME_EXTENTS on X11 (zero when nothing is published), otherwise the
 // platform's own frame.
 QMargins CurrentFrame(const QWidget *window);
+
+// Shows a top-level window for the first time through show, which calls
+// the base class's setVisible(true), so that its frame is the one the
+// program knows. On Wayland, a compositor that offers to draw frames itself
+// (KWin) would draw one of a size no protocol tells the program; asking for
+// none at all leaves the frame to the client, so Qt draws its own there, as
+// everywhere else. Elsewhere it just calls show.
+void ShowDrawingOwnFrame(QWidget *window, const std::function<void()> &show);
 
 // From the first call on, a top-level window receives an event of type
 // FrameChangedEventType() whenever the window manager publishes a new frame

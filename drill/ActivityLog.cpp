@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ActivityLog.h"
 
+#include "CsvField.h"
+
 namespace {
 
 const QChar kTab = u'\t';
@@ -14,14 +16,14 @@ QString Counts(int questionCount, int correctCount) {
 
 QString RightAnswerLine(const QString &question, const QString &typed, int questionCount,
                         int correctCount) {
-  return question + QStringLiteral(" = ") + kTab + typed + kTab + QStringLiteral("C") + kTab +
-         Counts(questionCount, correctCount);
+  return question + QStringLiteral(" = ") + kTab + TabSeparatedCell(typed) + kTab +
+         QStringLiteral("C") + kTab + Counts(questionCount, correctCount);
 }
 
 QString WrongAnswerLine(const QString &question, const QString &typed, int questionCount,
                         int correctCount) {
-  return question + QStringLiteral(" =| ") + kTab + typed + kTab + QStringLiteral("I") + kTab +
-         Counts(questionCount, correctCount);
+  return question + QStringLiteral(" =| ") + kTab + TabSeparatedCell(typed) + kTab +
+         QStringLiteral("I") + kTab + Counts(questionCount, correctCount);
 }
 
 QString GiveUpLine(const QString &question, int questionCount, int correctCount) {

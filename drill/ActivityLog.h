@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
-// The typed answer is kept exactly as typed, "+" signs and spaces included.
+// The typed answer is kept as typed, "+" signs and spaces included, but for
+// what would make it a formula or a new column once the log is pasted into a
+// spreadsheet: a tab is a space there, and an answer such as "=1+1" or "@A1"
+// that is not a plain whole number gets an apostrophe in front.
 QString RightAnswerLine(const QString &question, const QString &typed, int questionCount,
                         int correctCount);
 QString WrongAnswerLine(const QString &question, const QString &typed, int questionCount,

@@ -46,3 +46,8 @@ QString FromCp1252(const std::string &bytes) {
     text.append(QChar(Decode(static_cast<unsigned char>(b))));
   return text;
 }
+
+QString FromUtf8OrCp1252(QByteArrayView bytes) {
+  return bytes.isValidUtf8() ? QString::fromUtf8(bytes)
+                             : FromCp1252(std::string(bytes.data(), std::size_t(bytes.size())));
+}

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PastMisses.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <algorithm>
 #include <optional>
 
@@ -43,23 +40,6 @@ private:
   const QString &child_;
 };
 
-void ReadFile(const QString &path, MissCollector &collector) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return;
-  RecordParser parser(collector);
-  QByteArray buffer(64 * 1024, Qt::Uninitialized);
-  for (;;) {
-    const qint64 got = file.read(buffer.data(), buffer.size());
-    if (got <= 0)
-      break;
-    if (!parser.Feed(QByteArrayView(buffer.constData(), got)))
-      return;
-  }
-  if (parser.IsRecord())
-    parser.Finish();
-}
-
 } // namespace
 
 std::vector<PastMiss> PastMissesOf(const std::vector<RecordRow> &rows, const QString &child) {
@@ -83,15 +63,13 @@ std::vector<PastMiss> PastMissesOf(const std::vector<RecordRow> &rows, const QSt
 }
 
 std::vector<PastMiss> ReadPastMisses(const QString &folder, const QString &child,
-                                     const QString &except) {
+                                     const QString &except, const ReadGoOn &goOn) {
   if (folder.isEmpty() || child.isEmpty())
     return {};
   MissCollector collector(child);
-  const QDir dir(folder);
-  const QStringList names =
-      dir.entryList({QStringLiteral("*.csv")}, QDir::Files | QDir::Readable, QDir::Name);
-  for (const QString &name : names)
-    if (name != except)
-      ReadFile(dir.filePath(name), collector);
+  FolderCounts counts;
+  if (ReadRecordsFolder(folder, collector, counts, FolderScope{false, except}, goOn) ==
+      FolderRead::Cancelled)
+    return {};
   return PastMissesOf(collector.rows, child);
 }

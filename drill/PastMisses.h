@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Record.h"
+#include "RecordsFolder.h"
 #include "Rehearsal.h"
 
 // The child's wrong answers and give-ups among rows, oldest first (rows of
@@ -22,6 +23,7 @@ std::vector<PastMiss> PastMissesOf(const std::vector<RecordRow> &rows, const QSt
 // below it: a child's log folder holds only this machine's runs, and the
 // program reads it at start. Every ".csv" file there that is a record is
 // read, but the one named except (the run's own, when it has been made);
-// nothing for a folder that cannot be read.
+// nothing for a folder that cannot be read. Needs no window, so it may run on
+// a thread of its own; goOn may cancel it, and then there is nothing either.
 std::vector<PastMiss> ReadPastMisses(const QString &folder, const QString &child,
-                                     const QString &except = {});
+                                     const QString &except = {}, const ReadGoOn &goOn = {});

@@ -27,23 +27,6 @@ constexpr qsizetype ColumnCount = sizeof(Columns) / sizeof(Columns[0]);
 // lines than this, or more bytes than a line may have, is damage.
 constexpr std::size_t MaxOpenLines = 16;
 
-bool IsFormulaStart(QChar c) {
-  return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') ||
-         c == QLatin1Char('@') || c == QLatin1Char('\t') || c == QLatin1Char('\r');
-}
-
-bool IsPlainWholeNumber(const QString &text) {
-  qsizetype at = 0;
-  if (at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-')))
-    ++at;
-  if (at == text.size())
-    return false;
-  for (; at < text.size(); ++at)
-    if (text[at] < QLatin1Char('0') || text[at] > QLatin1Char('9'))
-      return false;
-  return true;
-}
-
 void AppendTwoDigits(QString &text, int value) {
   text += QLatin1Char(char('0' + value / 10));
   text += QLatin1Char(char('0' + value % 10));
@@ -229,27 +212,6 @@ QString RecordTime(const QDateTime &time) {
   return text;
 }
 
-QString CsvField(const QString &text) {
-  QString field = text;
-  // A NUL would make the line look damaged to every reader, ours included.
-  field.replace(QChar(0), QChar(QChar::ReplacementCharacter));
-  if (!field.isEmpty() &&
-      (field[0] == QLatin1Char('\'') || (IsFormulaStart(field[0]) && !IsPlainWholeNumber(field))))
-    field.prepend(QLatin1Char('\''));
-  if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
-      field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'))) {
-    field.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    field = QLatin1Char('"') + field + QLatin1Char('"');
-  }
-  return field;
-}
-
-QString ReadCsvText(QByteArrayView field) {
-  if (field.size() >= 2 && field[0] == '\'' && std::strchr("=+-@\t\r'", field[1]) != nullptr)
-    field = field.sliced(1);
-  return QString::fromUtf8(field);
-}
-
 QString RecordLine(const RecordRow &row) {
   const qint64 tenths = std::max<qint64>(0, std::llround(row.seconds * 10));
   const QString seconds =
@@ -261,38 +223,6 @@ QString RecordLine(const RecordRow &row) {
   line += QLatin1Char(',') + QLatin1String(VerdictName(row.verdict));
   line += QLatin1Char(',') + seconds;
   return line;
-}
-
-QString FileNamePart(const QString &name) {
-  constexpr qsizetype MaxBytes = 40;
-  QString part;
-  qsizetype bytes = 0;
-  bool dash = false;
-  for (const uint c : name.toUcs4()) {
-    const bool keep = c == '-' || c == '.' || QChar::isLetterOrNumber(c);
-    if (!keep) {
-      dash = !part.isEmpty();
-      continue;
-    }
-    if (dash) {
-      if (bytes + 1 > MaxBytes)
-        break;
-      part += QLatin1Char('-');
-      ++bytes;
-      dash = false;
-    }
-    const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
-    const qsizetype size = character.toUtf8().size();
-    if (bytes + size > MaxBytes)
-      break;
-    part += character;
-    bytes += size;
-  }
-  while (!part.isEmpty() && (part.front() == QLatin1Char('-') || part.front() == QLatin1Char('.')))
-    part.remove(0, 1);
-  while (!part.isEmpty() && (part.back() == QLatin1Char('-') || part.back() == QLatin1Char('.')))
-    part.chop(1);
-  return part.isEmpty() ? QStringLiteral("-") : part;
 }
 
 RecordParser::RecordParser(RecordSink &sink) : sink_(sink) {}

@@ -28,6 +28,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "CsvField.h"
+
 enum class Verdict : std::uint8_t { Right, Wrong, GaveUp };
 
 // "right", "wrong" or "gave_up", as the record writes it.
@@ -56,25 +58,6 @@ QString RecordLine(const RecordRow &row);
 // The time as its own time zone tells it (the program passes local time),
 // with its offset from UTC, to the second.
 QString RecordTime(const QDateTime &time);
-
-// A text as one CSV field. Quoted when it holds a comma, a quote, CR or LF,
-// quotes doubled. A text a spreadsheet would take for a formula (one that
-// begins with '=', '+', '-', '@', TAB or CR and is not a plain whole number
-// such as "-11" or "+56") gets an apostrophe in front, the spreadsheets' own
-// mark for "this is text"; so does a text that already begins with one, so
-// that ReadCsvText can take exactly one away again.
-QString CsvField(const QString &text);
-
-// The inverse of the apostrophe CsvField may add.
-QString ReadCsvText(QByteArrayView field);
-
-// A name made safe as part of a file name on any file system, network
-// shares included: letters and digits of any script, '-' and '.' stay; every
-// other run of characters (spaces, '/', '\', ':', '_', controls, ...)
-// becomes one '-'; no '-' or '.' at either end (no hidden file, nothing
-// Windows trims); at most 40 UTF-8 bytes, cut between characters. A name
-// with nothing left becomes "-".
-QString FileNamePart(const QString &name);
 
 // One row as the reader sees it: the texts are views into the reader's
 // buffer, UTF-8, unquoted, valid until the next line is fed.

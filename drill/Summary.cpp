@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Summary.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <limits>
 #include <map>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "Cp1252.h"
 #include "Fact.h"
 
 namespace {
@@ -92,7 +87,10 @@ void ClassRecords::Row(const RecordFields &row) {
   // A file is one child's run: its rows name the same child.
   if (lastChild_ < 0 || std::string_view(row.child.data(), std::size_t(row.child.size())) !=
                             std::string_view(lastChildBytes_)) {
-    const auto [child, newChild] = childIndex_.Find(row.child);
+    // A name saved in Windows-1252 is the same child as its UTF-8 spelling.
+    const QByteArray utf8 =
+        row.child.isValidUtf8() ? QByteArray() : FromUtf8OrCp1252(row.child).toUtf8();
+    const auto [child, newChild] = childIndex_.Find(utf8.isNull() ? row.child : utf8);
     if (newChild)
       children_.push_back(ReadCsvText(row.child));
     lastChild_ = child;
@@ -131,161 +129,6 @@ void ClassRecords::Row(const RecordFields &row) {
                        writtenFact_[std::size_t(written)], child, row.exercise, row.verdict});
 }
 
-namespace {
-
-// Reads one file with the caller's buffer, so a folder of many small files
-// does not take and give back a buffer per file.
-bool ReadFileInto(const char *path, ClassRecords &records, std::vector<char> &buffer,
-                  const std::function<bool(qint64 bytesRead)> &goOn, qint64 &total) {
-  // Not blocking: a pipe or a device named *.csv must not hold the read.
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  RecordParser parser(records);
-  total = 0;
-  qint64 nextCall = 1 << 20;
-  bool more = true;
-  while (more) {
-    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR)
-      continue;
-    if (got <= 0)
-      break;
-    total += got;
-    more = parser.Feed(QByteArrayView(buffer.data(), got));
-    // A short read of a file as long as it was when opened is its end: no
-    // read more just to be told so (a folder holds thousands of small files).
-    if (std::size_t(got) < buffer.size() && total >= st.st_size)
-      break;
-    if (goOn && total >= nextCall) {
-      nextCall = total + (1 << 20);
-      if (!goOn(total))
-        more = false;
-    }
-  }
-  ::close(fd);
-  if (!parser.IsRecord())
-    return false;
-  parser.Finish();
-  records.badLines += parser.BadLines();
-  return true;
-}
-
-constexpr std::size_t ChunkBytes = 64 * 1024;
-
-bool IsCsvName(std::string_view name) {
-  if (name.size() < 4)
-    return false;
-  const std::string_view end = name.substr(name.size() - 4);
-  return end[0] == '.' && (end[1] | 0x20) == 'c' && (end[2] | 0x20) == 's' &&
-         (end[3] | 0x20) == 'v';
-}
-
-// The .csv files below folder, by the system's own listing: its entries say
-// what they are, so only links and file systems that do not say cost a stat.
-// False when stopped.
-bool ListCsvFiles(const QByteArray &folder, std::vector<QByteArray> &files, ReadProgress &progress,
-                  const std::function<bool(const ReadProgress &)> &goOn) {
-  std::vector<QByteArray> folders{folder};
-  qint64 seen = 0;
-  while (!folders.empty()) {
-    const QByteArray path = std::move(folders.back());
-    folders.pop_back();
-    DIR *dir = ::opendir(path.constData());
-    if (dir == nullptr)
-      continue; // a folder below that cannot be read is passed over
-    while (const dirent *entry = ::readdir(dir)) {
-      const std::string_view name = entry->d_name;
-      if (goOn && ++seen % 256 == 0 && !goOn(progress)) {
-        ::closedir(dir);
-        return false;
-      }
-      // Hidden entries, "." and ".." among them.
-      if (name.empty() || name[0] == '.')
-        continue;
-      unsigned char type = entry->d_type;
-      if (type == DT_UNKNOWN || type == DT_LNK) {
-        struct stat st {};
-        // A link to a file is read; a link to a folder is not followed.
-        const int flags = type == DT_LNK ? 0 : AT_SYMLINK_NOFOLLOW;
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, flags) != 0)
-          continue;
-        type = S_ISDIR(st.st_mode)   ? (type == DT_LNK ? DT_LNK : DT_DIR)
-               : S_ISREG(st.st_mode) ? DT_REG
-                                     : DT_UNKNOWN;
-      }
-      if (type == DT_DIR)
-        folders.push_back(path + '/' + QByteArray(name.data(), qsizetype(name.size())));
-      else if (type == DT_REG && IsCsvName(name)) {
-        files.push_back(path + '/' + QByteArray(name.data(), qsizetype(name.size())));
-        ++progress.filesListed;
-      }
-    }
-    ::closedir(dir);
-  }
-  return true;
-}
-
-} // namespace
-
-bool ReadRecordFile(const QString &path, ClassRecords &records,
-                    const std::function<bool(qint64 bytesRead)> &goOn) {
-  std::vector<char> buffer(ChunkBytes);
-  qint64 bytes = 0;
-  return ReadFileInto(QFile::encodeName(path).constData(), records, buffer, goOn, bytes);
-}
-
-FolderRead ReadRecordFolder(const QString &folder, ClassRecords &records,
-                            const std::function<bool(const ReadProgress &)> &goOn) {
-  const QByteArray name = QFile::encodeName(folder);
-  struct stat st {};
-  if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-    return FolderRead::Missing;
-  // Asked of the system itself: a folder may look readable and not be.
-  DIR *dir = ::opendir(name.constData());
-  if (dir == nullptr)
-    return FolderRead::Unreadable;
-  ::closedir(dir);
-
-  ReadProgress progress;
-  std::vector<QByteArray> files;
-  if (!ListCsvFiles(name, files, progress, goOn))
-    return FolderRead::Cancelled;
-  // In name order, so a run's rows come in the order of its name's time.
-  std::sort(files.begin(), files.end());
-  progress.listing = false;
-  if (goOn && !goOn(progress))
-    return FolderRead::Cancelled;
-
-  bool cancelled = false;
-  std::vector<char> buffer(ChunkBytes);
-  for (const QByteArray &file : files) {
-    const qint64 before = progress.bytesRead;
-    qint64 bytes = 0;
-    const bool record = ReadFileInto(
-        file.constData(), records, buffer,
-        [&](qint64 sofar) {
-          progress.bytesRead = before + sofar;
-          cancelled = goOn && !goOn(progress);
-          return !cancelled;
-        },
-        bytes);
-    if (cancelled)
-      return FolderRead::Cancelled;
-    progress.bytesRead = before + bytes;
-    ++(record ? records.recordFiles : records.otherFiles);
-    ++progress.filesRead;
-    if (goOn && !goOn(progress))
-      return FolderRead::Cancelled;
-  }
-  return FolderRead::Done;
-}
-
 Standing StandingOf(const Tally &tally) {
   if (tally.asked == 0)
     return Standing::NeverAsked;
@@ -294,62 +137,6 @@ Standing StandingOf(const Tally &tally) {
   if (tally.right * 2 < tally.asked)
     return Standing::MostlyMissed;
   return Standing::Sometimes;
-}
-
-bool IsTable(ExerciseMode mode) {
-  const QuestionKind kind = ExerciseOf(mode).kind;
-  return kind == QuestionKind::TableSum || kind == QuestionKind::TableDifference ||
-         kind == QuestionKind::TableProduct || kind == QuestionKind::TableQuotient;
-}
-
-QString GridCellFact(ExerciseMode table, int row, int column) {
-  if (row < 0 || row > 9 || column < 0 || column > 9)
-    return {};
-  switch (ExerciseOf(table).kind) {
-  case QuestionKind::TableSum:
-    return QStringLiteral("%1 + %2").arg(row).arg(column);
-  case QuestionKind::TableDifference:
-    return QStringLiteral("%1 - %2").arg(row + column).arg(column);
-  case QuestionKind::TableProduct:
-    return QStringLiteral("%1 x %2").arg(row).arg(column);
-  case QuestionKind::TableQuotient:
-    if (column == 0)
-      return {};
-    return QStringLiteral("%1 / %2").arg(row * column).arg(column);
-  default:
-    return {};
-  }
-}
-
-std::optional<std::pair<int, int>> GridCellOf(ExerciseMode table, const QString &factKey) {
-  const std::optional<Fact> fact = FactOf(factKey);
-  if (!fact || fact->values.size() != 2)
-    return std::nullopt;
-  const int a = fact->values[0];
-  const int b = fact->values[1];
-  const auto digit = [](int v) { return v >= 0 && v <= 9; };
-  const QChar op = fact->operators[0];
-  switch (ExerciseOf(table).kind) {
-  case QuestionKind::TableSum:
-    if (op == QLatin1Char('+') && digit(a) && digit(b))
-      return std::pair{a, b};
-    break;
-  case QuestionKind::TableDifference:
-    if (op == QLatin1Char('-') && digit(b) && digit(a - b))
-      return std::pair{a - b, b};
-    break;
-  case QuestionKind::TableProduct:
-    if (op == QLatin1Char('x') && digit(a) && digit(b))
-      return std::pair{a, b};
-    break;
-  case QuestionKind::TableQuotient:
-    if (op == QLatin1Char('/') && b >= 1 && b <= 9 && a >= 0 && a % b == 0 && digit(a / b))
-      return std::pair{a / b, b};
-    break;
-  default:
-    break;
-  }
-  return std::nullopt;
 }
 
 namespace {
@@ -656,26 +443,6 @@ std::vector<PeriodTally> Summary::PerWeek(const QString &child) const {
 
 namespace {
 
-// CsvField's text in UTF-8, without its work for the plain ASCII texts that
-// facts and most names are.
-void AppendField(std::string &text, const QString &field) {
-  bool plain = !field.isEmpty();
-  for (const QChar c : field)
-    if (c.unicode() < 0x20 || c.unicode() > 0x7E || c == QLatin1Char(',') ||
-        c == QLatin1Char('"')) {
-      plain = false;
-      break;
-    }
-  if (plain && QStringLiteral("=+-@'").contains(field[0]))
-    plain = false;
-  if (!plain) {
-    text += CsvField(field).toStdString();
-    return;
-  }
-  for (const QChar c : field)
-    text += char(c.unicode());
-}
-
 char *WriteNumber(char *at, long long number) {
   return std::to_chars(at, at + 24, number).ptr;
 }
@@ -703,11 +470,11 @@ QByteArray Summary::ExportCsv() const {
     if (childOf == nullptr || !entry.child.isSharedWith(*childOf)) {
       childOf = &entry.child;
       child.clear();
-      AppendField(child, entry.child);
+      AppendCsvField(child, entry.child);
     }
     std::string &fact = factFields[std::size_t(factIds_[i])];
     if (fact.empty())
-      AppendField(fact, entry.fact);
+      AppendCsvField(fact, entry.fact);
     const std::string_view mode = ExerciseOf(entry.mode).name;
     // Five numbers of at most 24 characters, separators and the line end.
     char *at = room(qsizetype(child.size() + mode.size() + fact.size() + 5 * 24 + 16));

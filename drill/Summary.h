@@ -19,23 +19,20 @@
 #include <vector>
 
 #include "Exercises.h"
+#include "GridCell.h"
 #include "Record.h"
+#include "RecordsFolder.h"
 
 // Every row read from a set of records, kept small (a class's year of
 // answers fits in a few megabytes): who, which exercise, which fact, the
 // verdict, the day and the seconds. Questions, answers and machines are not
-// kept; the record files have them.
-class ClassRecords : public RecordSink {
+// kept; the record files have them. Its counts are those of the folders
+// read into it.
+class ClassRecords : public RecordSink, public FolderCounts {
 public:
   void Row(const RecordFields &row) override;
 
   std::size_t Size() const { return rows_.size(); }
-
-  // Lines of record files that were skipped, over every file read.
-  qint64 badLines = 0;
-  // Record files read, and .csv files passed over whole as not records.
-  qint64 recordFiles = 0;
-  qint64 otherFiles = 0;
 
 private:
   friend class Summary;
@@ -74,33 +71,12 @@ private:
   std::string lastChildBytes_;
 };
 
-// How far a folder read has come, for a progress bar: files are listed
-// first, then read; bytesRead also grows inside a big file.
-struct ReadProgress {
-  qint64 filesListed = 0; // .csv files found so far
-  qint64 filesRead = 0;
-  qint64 bytesRead = 0;
-  bool listing = true; // still looking for files
-};
-
-enum class FolderRead { Done, Cancelled, Missing, Unreadable };
-
-// Reads every record in the folder and the folders below it into records:
-// regular files whose names end in ".csv" (any case) and whose first line is
-// a record header; everything else is passed over unopened or after its
-// first line, so a folder full of other files costs little. Hidden files and
-// folders are passed over, and links to folders are not followed (no loops). Files are read in
-// pieces with a bounded line length, so a huge file of garbage needs no more memory than a small
-// one. goOn is asked now and then, from the reading thread; false cancels, and records then hold
-// what was read so far. Missing or Unreadable only for the folder itself; folders and files below
-// it that cannot be read are passed over.
-FolderRead ReadRecordFolder(const QString &folder, ClassRecords &records,
-                            const std::function<bool(const ReadProgress &)> &goOn = {});
-
-// Reads one file into records; false when it is not a record (or cannot be
-// opened as a regular file). bytesRead grows as it reads.
-bool ReadRecordFile(const QString &path, ClassRecords &records,
-                    const std::function<bool(qint64 bytesRead)> &goOn = {});
+// Reads every record in the folder and the folders below it into records,
+// counting there what was passed over (see ReadRecordsFolder).
+inline FolderRead ReadRecordFolder(const QString &folder, ClassRecords &records,
+                                   const ReadGoOn &goOn = {}) {
+  return ReadRecordsFolder(folder, records, records, {}, goOn);
+}
 
 struct SummaryFilter {
   QString child; // empty: every child
@@ -137,17 +113,6 @@ struct PeriodTally {
 
   bool operator==(const PeriodTally &) const = default;
 };
-
-// The four tables as 10 x 10 grids. Row and column of a fact's cell:
-//   TS1X  a + b          row a, column b
-//   TR1X  (a + b) - b    row a (the result), column b
-//   TM1X  a x b          row a, column b
-//   TD1X  (q x d) / d    row q (the quotient), column d (column 0 empty)
-bool IsTable(ExerciseMode mode);
-// The fact key of a cell; empty for a cell no question reaches.
-QString GridCellFact(ExerciseMode table, int row, int column);
-// The cell of a fact key of a table; nothing when the fact is not one of it.
-std::optional<std::pair<int, int>> GridCellOf(ExerciseMode table, const QString &fact);
 
 using Grid = std::array<std::array<Tally, 10>, 10>;
 

@@ -13,6 +13,7 @@ run=(
   xdg-utils # opens the log folder and web addresses
   libcanberra0 sound-theme-freedesktop # the alert: event sounds and their theme
   qt6-wayland # runs as a native client on a Wayland desktop
+  qt6-translations-l10n # Qt's own dialogs and buttons in the interface language
 )
 build=(
   build-essential cmake ninja-build pkg-config
@@ -20,6 +21,7 @@ build=(
   librsvg2-bin # renders the PNG icons from the SVG
   libxcb1-dev  # the window frame is read from the X server
   libspeechd-dev libcanberra-dev # the voice and the alert
+  qt6-tools-dev qt6-l10n-tools   # the translation files: CMake's support, lupdate and lrelease
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -30,6 +32,8 @@ test=(
   debhelper dpkg-dev fakeroot lintian           # build and check the .deb
   openbox # the end-to-end test also runs under a real window manager
   weston xwayland # ... and under a Wayland compositor, natively and through XWayland
+  mutter kwin-wayland breeze # ... and under GNOME's and KDE's (breeze: KWin's frame)
+  qt6ct # a desktop face larger than the program's, set by a real platform theme
   locales                                       # test.sh makes a decimal-comma locale
 )
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ActivityLogFile.h"
 #include "AnswerCheck.h"
 #include "Fact.h"
 #include "Questions.h"
@@ -43,9 +44,8 @@ int main(int argc, char *argv[]) {
     for (int run = 0; run < runs; ++run) {
       QDateTime time(QDate(2026, 9, 14).addDays(run / 2), QTime(9 + run % 2 * 3, child % 60),
                      QTimeZone(3600));
-      const QString base = time.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QLatin1Char('_') +
-                           FileNamePart(name) + QLatin1Char('_') + FileNamePart(machine);
-      QFile file(machineFolder + QLatin1Char('/') + base + QStringLiteral(".csv"));
+      QFile file(machineFolder + QLatin1Char('/') +
+                 ActivityLogFileName(time, 0, RunNameTail(name, machine), QStringLiteral(".csv")));
       if (!file.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
         return 1;

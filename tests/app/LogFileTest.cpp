@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cerrno>
+#include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -307,6 +309,34 @@ private slots:
     QCOMPARE(record.badLines, 0);
     QCOMPARE(record.rows.size(), 2u);
     QCOMPARE(record.rows[0].verdict, Verdict::Right);
+    QCOMPARE(record.rows[1].answer, QStringLiteral("54"));
+  }
+
+  // The disk fills in the middle of a line: the part written stays, and the
+  // rest follows it once there is room, in the log and in the record alike.
+  void diskFullInTheMiddleOfALine() {
+    Start();
+    static std::set<int> cut; // the files whose line has been cut
+    cut.clear();
+    SetActivityLogWriteHook([](int fd, const void *data, size_t size) -> ssize_t {
+      if (cut.insert(fd).second && size > 1)
+        return ::write(fd, data, size / 2);
+      errno = ENOSPC;
+      return -1;
+    });
+    auto unhook = qScopeGuard([] { SetActivityLogWriteHook(nullptr); });
+    Check(QStringLiteral("7 x 8"), QStringLiteral("56"));
+    QCOMPARE(cut.size(), 2u);
+    QVERIFY(form->LabelAvisRegistre->isVisible());
+    SetActivityLogWriteHook(nullptr);
+    Check(QStringLiteral("7 x 8"), QStringLiteral("54"));
+    QVERIFY(!form->LabelAvisRegistre->isVisible());
+    QCOMPARE(ReadAll(form->LogFile.Path()), CopiedLog());
+    const ReadRecordsResult record = ReadRecordText(ReadAll(form->RecordFile.Path()));
+    QVERIFY(record.isRecord);
+    QCOMPARE(record.badLines, 0);
+    QCOMPARE(record.rows.size(), 2u);
+    QCOMPARE(record.rows[0].answer, QStringLiteral("56"));
     QCOMPARE(record.rows[1].answer, QStringLiteral("54"));
   }
 

@@ -19,6 +19,7 @@
 
 #include "../support/Captions.h"
 #include "AboutBox.h"
+#include "AccountName.h"
 #include "ActivityLog.h"
 #include "ActivityLogFile.h"
 #include "AnswerCheck.h"
@@ -204,6 +205,10 @@ private slots:
     QTest::newRow("longer than two letters, after the choices")
         << QByteArray("[ZOVEZA]\nBOTONS=SI\nNOM=Maximilià\nLLENGUA=2\n")
         << QStringLiteral("Maximilià");
+    // Cut as the name dialog cuts, and not where a character would split.
+    QTest::newRow("10,000 characters")
+        << "[ZOVEZA]\nNOM=x" + QByteArray("\xC3\xA0").repeated(9999) + "\n"
+        << QStringLiteral("x") + QString(MaxNameLength - 1, u'\u00E0');
     QTest::newRow("empty") << QByteArray("[ZOVEZA]\nNOM=\n") << QString();
     QTest::newRow("missing") << QByteArray("[ZOVEZA]\nBOTONS=SI\n") << QString();
     QTest::newRow("no file") << QByteArray() << QString();
@@ -220,6 +225,13 @@ private slots:
       QVERIFY(!form->ChildName.contains(QLatin1Char('\n')));
     } else {
       QCOMPARE(form->ChildName, child);
+    }
+    // A name the run did not change stays as it was written.
+    const qsizetype nom = settings.indexOf("NOM=");
+    form->close();
+    if (nom >= 0) {
+      const QByteArray line = settings.mid(nom, settings.indexOf('\n', nom) + 1 - nom);
+      QVERIFY2(ReadAll(SettingsFilePath()).contains(line), line.left(40).constData());
     }
   }
 
@@ -330,6 +342,9 @@ private slots:
       form->Random.FixedSeed = 1234;
       form->show();
       form->StartDefaultExercise();
+      // The earlier runs are read away from the window; they come back from
+      // the question after the read.
+      [&] { QTRY_VERIFY(!form->PastMissesRead.Reading()); }();
       QStringList shown;
       for (int i = 0; i < 4; ++i) {
         shown << form->LabelOperacio->text();

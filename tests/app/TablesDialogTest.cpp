@@ -12,13 +12,16 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <sys/stat.h>
 
 #include "../support/Captions.h"
 #include "AboutBox.h"
 #include "AnswerCheck.h"
 #include "Fact.h"
 #include "FormPrincipal.h"
+#include "RecordFixture.h"
 #include "TablesDialog.h"
 
 namespace {
@@ -53,6 +56,15 @@ private:
         return nullptr;
     }
     return dialog;
+  }
+
+  // A record of an earlier run in folder: the child missed 7 x 8.
+  bool WriteEarlierMiss(const QString &folder) {
+    const QByteArray child = form->ChildName.toUtf8();
+    return QDir().mkpath(folder) &&
+           WriteFile(folder + QStringLiteral("/2026-03-02-earlier.csv"),
+                     RecordFileText({{child.constData(), "2026-03-02", ExerciseMode::TM1X, "7 x 8",
+                                      Verdict::Wrong}}));
   }
 
   // Answers the question on show right, by the calculator's own answer.
@@ -247,6 +259,49 @@ private slots:
     }
     QCOMPARE(seen.last(), missed);
     AnswerRight();
+    QCOMPARE(form->MissedFacts.Waiting(ExerciseMode::TM1X), 0);
+  }
+
+  void earlierMissesAreReadAwayFromTheWindow() {
+    // An earlier run's miss, and a pipe named like a record beside it.
+    const QString folder = ActivityLogFolder();
+    QVERIFY(WriteEarlierMiss(folder));
+    QCOMPARE(mkfifo(QFile::encodeName(folder + QStringLiteral("/z.csv")).constData(), 0600), 0);
+    // The read is held until the window has gone on without it.
+    std::atomic<bool> entered{false}, onInterface{false};
+    QSemaphore hold;
+    form->PastMissesRead.onReadingThread = [&] {
+      onInterface = QThread::currentThread() == qApp->thread();
+      entered = true;
+      hold.tryAcquire(1, 10000);
+    };
+    form->MenuRepetirLesQueCosten->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return entered.load(); }));
+    QVERIFY(!onInterface);
+    QCOMPARE(form->MissedFacts.Waiting(ExerciseMode::TM1X), 0);
+    AnswerRight(); // the window answers meanwhile
+    hold.release();
+    QTRY_COMPARE(form->MissedFacts.Waiting(ExerciseMode::TM1X), 1);
+    QVERIFY(!form->PastMissesRead.Reading());
+  }
+
+  void closingStopsTheReadAndTakesNothing() {
+    QVERIFY(WriteEarlierMiss(ActivityLogFolder()));
+    std::atomic<bool> entered{false};
+    QSemaphore hold;
+    form->PastMissesRead.onReadingThread = [&] {
+      entered = true;
+      hold.tryAcquire(1, 10000);
+    };
+    form->MenuRepetirLesQueCosten->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return entered.load(); }));
+    hold.release();
+    // Off again, so that the settings the close writes start the next
+    // tests as they expect.
+    form->MenuRepetirLesQueCosten->trigger();
+    form->close();
+    QVERIFY(!form->PastMissesRead.Reading());
+    QTest::qWait(50);
     QCOMPARE(form->MissedFacts.Waiting(ExerciseMode::TM1X), 0);
   }
 };

@@ -9,10 +9,21 @@
 
 namespace {
 
+// A case's arguments as a command line shows them.
+void PrintArguments(const std::vector<const char *> &arguments, std::ostream *out) {
+  *out << "taulescorvil";
+  for (const char *argument : arguments)
+    *out << ' ' << testing::PrintToString(std::string(argument));
+}
+
 struct CommandLineCase {
   std::vector<const char *> arguments; // after the program name
   CommandLineRequest request;
 };
+
+void PrintTo(const CommandLineCase &c, std::ostream *out) {
+  PrintArguments(c.arguments, out);
+}
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
 
@@ -55,6 +66,10 @@ struct FolderCase {
   const char *folder;
 };
 
+void PrintTo(const FolderCase &c, std::ostream *out) {
+  PrintArguments(c.arguments, out);
+}
+
 class ReportFolderTest : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(ReportFolderTest, TakesTheFolderAfterTheOption) {
@@ -88,6 +103,10 @@ struct UnknownCase {
   std::vector<const char *> arguments;
   const char *unknown; // nullptr: every argument is known
 };
+
+void PrintTo(const UnknownCase &c, std::ostream *out) {
+  PrintArguments(c.arguments, out);
+}
 
 class UnknownArgumentTest : public testing::TestWithParam<UnknownCase> {};
 
@@ -131,6 +150,10 @@ struct PlatformCase {
   std::vector<std::string> platforms;
   std::string xDisplay;
 };
+
+void PrintTo(const PlatformCase &c, std::ostream *out) {
+  PrintArguments(c.arguments, out);
+}
 
 class ChosenPlatformsTest : public testing::TestWithParam<PlatformCase> {};
 

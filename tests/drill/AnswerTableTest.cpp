@@ -19,6 +19,10 @@ struct AnswerCase {
   bool right;
 };
 
+void PrintTo(const AnswerCase &c, std::ostream *out) {
+  *out << c.question << " answered " << testing::PrintToString(std::string(c.typed));
+}
+
 class AnswerTableTest : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerTableTest, JudgesTypedAnswer) {

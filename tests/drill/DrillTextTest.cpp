@@ -22,6 +22,12 @@ struct ReplaceCase {
   const char *text, *pattern, *replacement, *expected;
 };
 
+void PrintTo(const ReplaceCase &c, std::ostream *out) {
+  *out << testing::PrintToString(std::string(c.text)) << " with "
+       << testing::PrintToString(std::string(c.pattern)) << " made "
+       << testing::PrintToString(std::string(c.replacement));
+}
+
 class ReplaceAllTest : public testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(ReplaceAllTest, ReplacesEveryOccurrence) {
@@ -112,6 +118,12 @@ struct SpokenCase {
   const char *expected;
 };
 
+void PrintTo(const SpokenCase &c, std::ostream *out) {
+  *out << testing::PrintToString(std::string(c.text))
+       << (c.language == Language::Spanish ? " in Spanish" : " in Catalan")
+       << (c.solution ? ", a solution" : "");
+}
+
 class SpokenFormTest : public testing::TestWithParam<SpokenCase> {};
 
 TEST_P(SpokenFormTest, WritesSignsAsWords) {
@@ -135,7 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"(-8) . 6", Language::Spanish, false, "(menos8) por 6"},
         SpokenCase{"(+2) x (-3) . 0", Language::Catalan, false, "(més2) per (menys3) per 0"},
         // A question never has "=", but if one came it would stay a sign.
-        SpokenCase{"1 + 1 = 2", Language::Catalan, false, "1 més 1 = 2"}));
+        SpokenCase{"1 + 1 = 2", Language::Catalan, false, "1 més 1 = 2"},
+        // The languages added after Catalan and Spanish, each with its words.
+        SpokenCase{"3 x 9", Language::English, false, "3 times 9"},
+        SpokenCase{"(-4) - (+7) = -11", Language::English, true,
+                   "(minus4) minus (plus7) equals minus11"},
+        SpokenCase{"42 / 7 = 6", Language::French, true, "42 divisé par 7 égale 6"},
+        SpokenCase{"(-8) . 6", Language::French, false, "(moins8) fois 6"},
+        SpokenCase{"42 / 7 = 6", Language::Portuguese, true, "42 dividido por 7 igual a 6"},
+        SpokenCase{"5 + 3", Language::Basque, false, "5 gehi 3"},
+        SpokenCase{"6 x 8 = 48", Language::Basque, true, "6 bider 8 berdin 48"},
+        SpokenCase{"9 - 4 = 5", Language::Italian, true, "9 meno 4 uguale 5"},
+        SpokenCase{"(+2) x (-3)", Language::Italian, false, "(più2) per (meno3)"},
+        SpokenCase{"56 / 8 = 7", Language::German, true, "56 geteilt durch 8 gleich 7"},
+        SpokenCase{"3 x 9", Language::German, false, "3 mal 9"}));
 
 TEST(SpokenForm, WithoutLanguageTextIsUnchanged) {
   EXPECT_EQ(SpokenSolution(QStringLiteral("7 x 8 = 56"), nullptr), QStringLiteral("7 x 8 = 56"));
@@ -174,6 +199,47 @@ TEST(ActivityLog, TypedAnswerKeptAsTyped) {
             QStringLiteral("7 x 8 =| \t\tI\tP:\t1\tC:\t0"));
 }
 
+struct LogAnswerCase {
+  const char *name;
+  const char16_t *typed;
+  const char16_t *logged;
+};
+
+void PrintTo(const LogAnswerCase &c, std::ostream *out) {
+  *out << c.name;
+}
+
+class LogAnswerTable : public testing::TestWithParam<LogAnswerCase> {};
+
+// The log is pasted into spreadsheets: an answer must stay one inert cell.
+TEST_P(LogAnswerTable, AnswerIsOneCellOfText) {
+  const QString typed = QString::fromUtf16(GetParam().typed);
+  const QString logged = QString::fromUtf16(GetParam().logged);
+  for (const QString &line : {WrongAnswerLine(QStringLiteral("7 x 8"), typed, 1, 0),
+                              RightAnswerLine(QStringLiteral("7 x 8"), typed, 1, 1)}) {
+    const QStringList columns = line.split(u'\t');
+    ASSERT_EQ(columns.size(), 7) << line.toStdString();
+    EXPECT_EQ(columns[1], logged);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LogAnswerTable,
+                         testing::Values(LogAnswerCase{"Plain", u"56", u"56"},
+                                         LogAnswerCase{"Signed", u"+56", u"+56"},
+                                         LogAnswerCase{"Negative", u"-3", u"-3"},
+                                         LogAnswerCase{"SumAsTyped", u"5+6", u"5+6"},
+                                         LogAnswerCase{"Link", u"=HYPERLINK(\"http://x\",\"y\")",
+                                                       u"'=HYPERLINK(\"http://x\",\"y\")"},
+                                         LogAnswerCase{"AtFunction", u"@SUM(A1)", u"'@SUM(A1)"},
+                                         LogAnswerCase{"Formula", u"=1+1", u"'=1+1"},
+                                         LogAnswerCase{"LeadingSignSum", u"+5+1", u"'+5+1"},
+                                         LogAnswerCase{"MinusText", u"-x", u"'-x"},
+                                         LogAnswerCase{"Tab", u"5\t6", u"5 6"},
+                                         LogAnswerCase{"LeadingTab", u"\t=1", u" =1"}),
+                         [](const testing::TestParamInfo<LogAnswerCase> &info) {
+                           return info.param.name;
+                         });
+
 TEST(ActivityLog, ClipboardTextEndsEveryLineWithCrLf) {
   EXPECT_EQ(LogClipboardText({QString(), QStringLiteral("10:42:07"), QStringLiteral("T")}),
             QStringLiteral("\r\n10:42:07\r\nT\r\n"));
@@ -185,6 +251,10 @@ TEST(ActivityLog, ClipboardTextEndsEveryLineWithCrLf) {
 struct FormatCase {
   const char *locale, *format, *withoutZone;
 };
+
+void PrintTo(const FormatCase &c, std::ostream *out) {
+  *out << c.locale;
+}
 
 class TimeFormatTest : public testing::TestWithParam<FormatCase> {};
 

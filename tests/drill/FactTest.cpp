@@ -16,6 +16,10 @@ struct KeyCase {
   const char *key; // "" when the text is not a question
 };
 
+void PrintTo(const KeyCase &c, std::ostream *out) {
+  *out << testing::PrintToString(std::string(c.question));
+}
+
 class FactKeyTable : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(FactKeyTable, ReadsTheQuestionToItsKey) {

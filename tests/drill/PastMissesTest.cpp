@@ -12,7 +12,12 @@
 #include "PastMisses.h"
 #include "Record.h"
 
+#include <chrono>
+#include <future>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -140,6 +145,31 @@ TEST_F(PastMissesFolder, ReadsEarlierRunsOfTheFolderItselfOnly) {
                                  QStringLiteral("2026-12-17_10-30-00_Anna_aula-3.csv"))),
             (std::vector<std::string>{"TM1X 7 x 8", "TS1X 5 + 6"}));
   EXPECT_TRUE(ReadPastMisses(dir_.filePath(QStringLiteral("missing")), Anna).empty());
+}
+
+TEST_F(PastMissesFolder, PassesOverPipesAndDevicesNamedLikeRecords) {
+  ASSERT_TRUE(dir_.isValid());
+  Write(QStringLiteral("2026-12-17_10-00-00_Anna_aula-3.csv"),
+        Record({{"Anna", "TM1X", W, 1, "7 x 8"}}));
+  // A pipe, a link to one, and a link to a device that never ends.
+  const QByteArray pipe = QFile::encodeName(dir_.filePath(QStringLiteral("x.csv")));
+  const QByteArray linkedPipe = QFile::encodeName(dir_.filePath(QStringLiteral("pipe")));
+  ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+  ASSERT_EQ(::mkfifo(linkedPipe.constData(), 0600), 0);
+  ASSERT_TRUE(
+      QFile::link(dir_.filePath(QStringLiteral("pipe")), dir_.filePath(QStringLiteral("y.csv"))));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir_.filePath(QStringLiteral("z.csv"))));
+
+  // Read on a thread of its own, so that a read held up fails the test
+  // instead of holding up the run; the thread is then left behind.
+  auto done = std::make_shared<std::promise<std::vector<PastMiss>>>();
+  std::future<std::vector<PastMiss>> misses = done->get_future();
+  std::thread([done, folder = dir_.path()] {
+    done->set_value(ReadPastMisses(folder, Anna));
+  }).detach();
+  ASSERT_EQ(misses.wait_for(std::chrono::seconds(30)), std::future_status::ready)
+      << "the read is held up by a pipe or a device";
+  EXPECT_EQ(Texts(misses.get()), std::vector<std::string>{"TM1X 7 x 8"});
 }
 
 } // namespace

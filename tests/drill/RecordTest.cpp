@@ -71,6 +71,10 @@ struct FieldCase {
   const char *field;
 };
 
+void PrintTo(const FieldCase &c, std::ostream *out) {
+  *out << testing::PrintToString(std::string(c.text));
+}
+
 class CsvFieldTable : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(CsvFieldTable, QuotesWhatCsvNeedsAndMarksFormulas) {
@@ -170,6 +174,10 @@ std::string Header() {
   return Text(RecordHeader());
 }
 
+void PrintTo(const FaultCase &c, std::ostream *out) {
+  *out << c.name;
+}
+
 class Faults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(Faults, SkipsAndCountsWhatIsNotARow) {
@@ -202,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ColumnsReordered",
                   Rows({"child,time,machine,mode,question,fact,answer,verdict,seconds", Good}),
                   true, false, 0, 0},
+        FaultCase{"LastColumnRenamed", Rows({Replace(Header(), ",seconds", ",secs"), Good}), true,
+                  false, 0, 0},
         FaultCase{"EmptyFile", "", true, false, 0, 0},
         // A later version's extra column is read past; a row with a column
         // more or less than its header is not a row.
@@ -268,6 +278,27 @@ INSTANTIATE_TEST_SUITE_P(
                   false, 0, 0}),
     [](const testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
+// Seconds a spreadsheet or a hand wrote with more decimals are read to the
+// nearest tenth, a half going up.
+TEST(RecordParser, ReadsSecondsToTheNearestTenth) {
+  struct Tenths : RecordSink {
+    std::vector<std::int32_t> tenths;
+    void Row(const RecordFields &row) override { tenths.push_back(row.tenths); }
+  } sink;
+  const std::vector<std::pair<const char *, std::int32_t>> cases = {
+      {"3", 30},   {"2.5", 25},  {"2.25", 23},  {"2.24", 22},  {"2.35", 24},
+      {"0.05", 1}, {"2.95", 30}, {"2.949", 29}, {"9.99", 100}, {"0.04", 0}};
+  std::string text = Header() + "\r\n";
+  for (const auto &[seconds, tenths] : cases)
+    text += Replace(Good, ",2.5", std::string(",") + seconds) + "\r\n";
+  RecordParser parser(sink);
+  parser.Feed(QByteArrayView(text.data(), qsizetype(text.size())));
+  parser.Finish();
+  ASSERT_EQ(sink.tenths.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(sink.tenths[i], cases[i].second) << cases[i].first;
+}
+
 // The reader works the calendar out itself; it must agree with Qt's over
 // centuries, leap days included, and refuse the days that do not exist.
 TEST(RecordParser, ReadsTheDayOfEveryDate) {
@@ -301,39 +332,5 @@ TEST(RecordParser, StopsAtAFileThatIsNotARecord) {
   parser.Finish();
   EXPECT_FALSE(parser.IsRecord());
 }
-
-struct NameCase {
-  const char *name;
-  const char *part;
-};
-
-class FileNamePartTable : public testing::TestWithParam<NameCase> {};
-
-TEST_P(FileNamePartTable, LeavesAPartSafeOnAnyFileSystem) {
-  EXPECT_EQ(Text(FileNamePart(Utf8(GetParam().name))), GetParam().part);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, FileNamePartTable,
-    testing::Values(NameCase{"Anna", "Anna"}, NameCase{"Núria Puig i Soler", "Núria-Puig-i-Soler"},
-                    NameCase{"  Anna  ", "Anna"}, NameCase{"joan_garcia", "joan-garcia"},
-                    NameCase{"aula-3.escola.cat", "aula-3.escola.cat"}, NameCase{"漢字", "漢字"},
-                    // Separators, controls and what some systems forbid.
-                    NameCase{"../../etc/passwd", "etc-passwd"},
-                    NameCase{"C:\\Users\\x", "C-Users-x"}, NameCase{"a*?<>|\":b", "a-b"},
-                    NameCase{"tab\there\nnew", "tab-here-new"},
-                    NameCase{"\x7f"
-                             "del",
-                             "del"},
-                    NameCase{".hidden", "hidden"}, NameCase{"name.", "name"}, NameCase{"-x-", "x"},
-                    // Nothing left.
-                    NameCase{"", "-"}, NameCase{"///", "-"}, NameCase{"...", "-"},
-                    NameCase{"😀", "-"},
-                    // Bounded in bytes, cut between characters.
-                    NameCase{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-                             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
-                    NameCase{"ééééééééééééééééééééééééééééé", "éééééééééééééééééééé"},
-                    NameCase{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa é",
-                             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}));
 
 } // namespace

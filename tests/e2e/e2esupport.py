@@ -62,9 +62,15 @@ def run_steps(steps):
         print("FAILED at step %s: %s" % (_step[0], e), file=sys.stderr)
         return 1
     finally:
-        while _undo:
-            _undo.pop()()
+        end_all()
     return 0
+
+
+def end_all():
+    """Ends the processes started and removes the folders made so far, last
+    first."""
+    while _undo:
+        _undo.pop()()
 
 
 def temporary(folder):
@@ -367,20 +373,140 @@ def start_weston(env, socket, size, *args):
     return _kept(weston, ask_first=True)
 
 
+def start_session_bus(env):
+    """A session bus of the run's own, its address put in env; it is ended
+    when the run ends. The desktops' compositors need one."""
+    read_end, write_end = os.pipe()
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                            "--print-address=%d" % write_end], env=env, pass_fds=(write_end,),
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        env["DBUS_SESSION_BUS_ADDRESS"] = f.readline().strip()
+    return _kept(bus)
+
+
+def _start_desktop(env, command, what):
+    """A desktop's compositor, run with a session bus of its own, once it has
+    started the client whose command line command(client) puts in its own:
+    a script that hands back the X display and the authority file the
+    compositor gave it, then waits. The compositor ends with that client,
+    and the run ends the client first. DISPLAY and XAUTHORITY are put in env
+    (without X, DISPLAY stays unset)."""
+    start_session_bus(env)
+    told = os.path.join(env["XDG_RUNTIME_DIR"], "desktop-display")
+    script = told + ".sh"
+    with open(script, "w") as f:
+        f.write('printf "%%s\\n%%s\\n%%s\\n" "$$" "$DISPLAY" "$XAUTHORITY" > %s.part\n'
+                'mv %s.part %s\nexec sleep 100000\n' % (told, told, told))
+    env.pop("DISPLAY", None)
+    compositor = subprocess.Popen(command(script), env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+    try:
+        def given():
+            if compositor.poll() is not None:
+                raise StepFailed("%s ended (status %d) before it was ready"
+                                 % (what, compositor.returncode))
+            return os.path.exists(told) and read(told).split("\n")
+        client_id, display, authority = wait_for(what, given)[:3]
+    except BaseException:
+        stop(compositor)
+        raise
+    if display:
+        env["DISPLAY"] = display
+    if authority:
+        env["XAUTHORITY"] = authority
+    _kept(compositor, ask_first=True)
+
+    def end_client():
+        try:
+            os.kill(int(client_id), 15)
+        except (ProcessLookupError, ValueError):
+            pass
+    _undo.append(end_client)
+    return compositor
+
+
+def start_mutter(env, socket, size, xwayland=True):
+    """GNOME's compositor, headless, with one virtual screen of size, serving
+    socket in env's XDG_RUNTIME_DIR and, with xwayland, an X display."""
+    command = ["mutter", "--headless", "--wayland", "--wayland-display=" + socket,
+               "--virtual-monitor", "%dx%d" % size] + ([] if xwayland else ["--no-x11"])
+    return _start_desktop(env, lambda script: command + ["--", "sh", script], "mutter")
+
+
+def start_kwin(env, socket, size, xwayland=True):
+    """KDE's compositor on a virtual screen of size, serving socket in env's
+    XDG_RUNTIME_DIR and, with xwayland, an X display. Debian gives its binary
+    a file capability that a container refuses to honour; a plain copy of it
+    runs, and it must keep its name."""
+    folder = temporary(tempfile.mkdtemp(prefix="taulescorvil-kwin-"))
+    binary = os.path.join(folder, "kwin_wayland")
+    shutil.copyfile(shutil.which("kwin_wayland") or "/usr/bin/kwin_wayland", binary)
+    os.chmod(binary, 0o755)
+    command = [binary, "--virtual", "--width", str(size[0]), "--height", str(size[1]),
+               "--socket", socket] + (["--xwayland"] if xwayland else [])
+    return _start_desktop(env, lambda script: command + ["--exit-with-session", "sh " + script],
+                          "KWin")
+
+
 def wayland_geometries(log):
     """Every window geometry given for the main window's surface, in order,
     read from the program's WAYLAND_DEBUG output."""
     text = read(log)
-    titled = re.search(r"xdg_toplevel@(\d+)\.set_title\(\"Projecte", text)
-    if not titled:
-        return []
-    toplevel = re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@%s\)"
-                         % titled.group(1), text)
-    if not toplevel:
+    ids = _main_surface(text)
+    if not ids:
         return []
     return [(int(w), int(h)) for w, h in re.findall(
-        r"xdg_surface@%s\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)"
-        % toplevel.group(1), text)]
+        r"xdg_surface@%s\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)" % ids[1], text)]
+
+
+def _main_surface(text):
+    """The main window's wl_surface and xdg_surface ids in a WAYLAND_DEBUG
+    log, or None."""
+    titled = re.search(r"xdg_toplevel@(\d+)\.set_title\(\"Projecte", text)
+    toplevel = titled and re.search(
+        r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@%s\)" % titled.group(1), text)
+    surface = toplevel and re.search(
+        r"get_xdg_surface\(new id xdg_surface@%s, wl_surface@(\d+)\)" % toplevel.group(1), text)
+    return (surface.group(1), toplevel.group(1)) if surface else None
+
+
+def wayland_buffers(log):
+    """Every buffer attached to the main window's surface, in order, as
+    (width, height, buffer scale), read from WAYLAND_DEBUG output."""
+    text = read(log)
+    ids = _main_surface(text)
+    if not ids:
+        return []
+    sizes, scale, attached = {}, 1, []
+    for line in text.splitlines():
+        made = re.search(r"create_buffer\(new id wl_buffer@(\d+), -?\d+, (\d+), (\d+)", line)
+        if made:
+            sizes[made.group(1)] = (int(made.group(2)), int(made.group(3)))
+            continue
+        scaled = re.search(r"wl_surface@%s\.set_buffer_scale\((\d+)\)" % ids[0], line)
+        if scaled:
+            scale = int(scaled.group(1))
+            continue
+        attach = re.search(r"wl_surface@%s\.attach\(wl_buffer@(\d+)" % ids[0], line)
+        if attach and attach.group(1) in sizes:
+            attached.append(sizes[attach.group(1)] + (scale,))
+    return attached
+
+
+def wayland_decoration_modes(log):
+    """The decoration modes the compositor gave the main window (client_side,
+    server_side), in order, read from WAYLAND_DEBUG output."""
+    text = read(log)
+    titled = re.search(r"xdg_toplevel@(\d+)\.set_title\(\"Projecte", text)
+    decoration = titled and re.search(
+        r"get_toplevel_decoration\(new id zxdg_toplevel_decoration_v1@(\d+), xdg_toplevel@%s\)"
+        % titled.group(1), text)
+    if not decoration:
+        return []
+    return [{"1": "client_side", "2": "server_side"}.get(m, m) for m in re.findall(
+        r"zxdg_toplevel_decoration_v1@%s\.configure\((\d+)\)" % decoration.group(1), text)]
 
 
 def weston_screenshot(env, name):

@@ -12,10 +12,22 @@ scale in the window system's pixels, frame included.
   so its decoration is not counted (the compositor's own view, decoration
   included, is printed beside). The compositor places the window.
 - Wayland with Qt's own decoration: the window geometry the program gives
-  the compositor (xdg_surface.set_window_geometry), decoration included.
-  The compositor places the window.
+  the compositor (xdg_surface.set_window_geometry), decoration included,
+  and the buffer the window is drawn in must match it (one row taller, as
+  Qt's frame draws at some factors, is shown beside). The compositor places
+  the window.
+- GNOME's compositor (mutter) and KDE's (KWin), headless, each through its
+  XWayland, where its window manager publishes the frame, and as Wayland
+  compositors. KWin offers to draw the frame itself; the program must draw
+  its own there, since no protocol tells a client the size of the
+  compositor's. KWin's window manager says the frame only once it takes
+  the window, so there a wrong size may last e2esupport.SETTLE after the
+  map (how long it lasted is shown).
 
-Usage: outer_sizes.py PROGRAM OUTPUT_FOLDER
+Usage: outer_sizes.py PROGRAM OUTPUT_FOLDER [PLATFORM...]
+PLATFORM is one of openbox, weston, mutter, kwin (all but mutter and kwin
+when none is named); the table goes to outer-sizes.txt, or
+outer-sizes-PLATFORM.txt for one platform.
 """
 import os
 import re
@@ -25,9 +37,10 @@ import sys
 import tempfile
 import time
 
-from e2esupport import (OUTPUT, new_home, outer, outer_size, read, run, start_openbox,
-                        start_program, start_weston, stop, wait_for, wayland_geometries,
-                        window_named)
+from e2esupport import (OUTPUT, SETTLE, TIMEOUT, StepFailed, end_all, new_home, outer,
+                        outer_size, read, run, start_kwin, start_mutter, start_openbox,
+                        start_program, start_weston, stop, wait_for, wayland_buffers,
+                        wayland_decoration_modes, wayland_geometries, window_named)
 
 SCREEN = (2560, 1600)
 SCALES = (1, 1.25, 1.5, 2)
@@ -42,6 +55,9 @@ WATCH = 0.6
 
 class Platform:
     """Servers of one window system, started once for all its cases."""
+    centred = False
+    # How long after the map a wrong outer size may last.
+    settle = 0
 
     def __init__(self, name):
         self.name = name
@@ -76,8 +92,6 @@ class Openbox(Platform):
 
 
 class Weston(Platform):
-    centred = False
-
     def __init__(self, name, xwayland):
         super().__init__(name)
         log = os.path.join(self.runtime, "weston.log")
@@ -91,6 +105,31 @@ class Weston(Platform):
             self.platform = "xcb"
         else:
             self.platform = "wayland"
+
+
+class Desktop(Platform):
+    """mutter or KWin, started by start (start_mutter, start_kwin); through
+    XWayland the program places its window, centred."""
+
+    def __init__(self, name, start, xwayland):
+        super().__init__(name)
+        self.centred = xwayland
+        # Through XWayland both take a moment after the map to settle the
+        # frame under load (KWin says it late; mutter at 2 was seen a pixel
+        # short once under the sanitizers): shown, not failed, for that time.
+        if xwayland:
+            self.settle = SETTLE
+        try:
+            start(self.env, "taules-sizes", SCREEN, xwayland)
+        except BaseException:
+            self.stop()
+            raise
+        self.env["WAYLAND_DISPLAY"] = "taules-sizes"
+        self.platform = "xcb" if xwayland else "wayland"
+
+    def stop(self):
+        end_all()
+        super().stop()
 
 
 def start(platform, home, scale, keypad, log, variable=FACTOR):
@@ -121,21 +160,27 @@ def x_case(platform, home, scale, keypad, want, variable):
         window = wait_for("the main window", lambda: window_named("Projecte", platform.env),
                           interval=0.02)
         samples = []
-        end = time.monotonic() + WATCH
-        while time.monotonic() < end:
-            samples.append(outer(window, platform.env))
-        problems = ["outer %s" % (s,) for s in samples if s[2:] != want]
+        mapped = time.monotonic()
+        while time.monotonic() < mapped + WATCH:
+            samples.append((time.monotonic() - mapped, outer(window, platform.env)))
+        # A window manager that does not say its frame before it takes the
+        # window (KWin) maps it without: the program corrects it at once, and
+        # only a size that lasts past the first few frames fails.
+        early = [t for t, s in samples if s[2:] != want and t < platform.settle]
+        problems = ["outer %s" % (s,) for t, s in samples if s[2:] != want and
+                    t >= platform.settle]
+        samples = [s for _, s in samples]
         if platform.centred:
             place = ((SCREEN[0] - want[0]) // 2, (SCREEN[1] - want[1]) // 2)
             problems += ["top-left %s, not %s" % (s[:2], place) for s in samples[-1:]
                          if s[:2] != place]
         seen = samples[-1][2:]
+        note = "wrong size for the first %d ms" % (1000 * early[-1]) if early else ""
     finally:
         process.terminate()
         process.wait()
         if variable == XFT_DPI:
             run("xprop", "-root", "-remove", "RESOURCE_MANAGER", env=platform.env, check=False)
-    note = ""
     if debug is not None:
         debug.terminate()
         out, _ = debug.communicate()
@@ -151,23 +196,54 @@ def wayland_case(platform, home, scale, keypad, want, variable):
     with open(path, "w") as log:
         process = start(platform, home, scale, keypad, log, variable)
     try:
-        wait_for("the main window's geometry", lambda: wayland_geometries(path),
-                 interval=0.02)
+        def geometries():
+            if process.poll() is not None:
+                raise StepFailed("the program ended with status %d" % process.returncode)
+            return wayland_geometries(path)
+        # A compositor that draws its screen in software is slow to answer on
+        # a loaded machine.
+        wait_for("the main window's geometry", geometries, timeout=3 * TIMEOUT, interval=0.02)
         time.sleep(WATCH)
         sizes = wayland_geometries(path)
     finally:
         process.terminate()
         process.wait()
     problems = ["window geometry %s" % (s,) for s in sizes if s != want]
-    return sizes[-1], problems, ""
+    # A compositor that draws the frame itself adds it around the window
+    # geometry, by an amount no protocol tells the program.
+    if "server_side" in wayland_decoration_modes(path):
+        problems.append("the compositor draws the frame")
+    # The surface must not reach past the window geometry: the compositor
+    # would count the extra rows as part of the window. One row more is what
+    # Qt's own frame gives at some factors, whatever the program does (the
+    # README says so); it is shown, not failed.
+    note = ""
+    for width, height, scale in wayland_buffers(path)[-1:]:
+        drawn = (width / scale, height / scale)
+        if drawn == (sizes[-1][0], sizes[-1][1] + 1):
+            note = "drawn %dx%d" % drawn
+        elif drawn != sizes[-1]:
+            problems.append("buffer %dx%d (scale %d) for that geometry" % (width, height, scale))
+    return sizes[-1], problems, note
+
+
+PLATFORMS = {
+    "openbox": [Openbox],
+    "weston": [lambda: Weston("XWayland", True), lambda: Weston("Wayland", False)],
+    "mutter": [lambda: Desktop("mutter X", start_mutter, True),
+               lambda: Desktop("mutter", start_mutter, False)],
+    "kwin": [lambda: Desktop("KWin X", start_kwin, True),
+             lambda: Desktop("KWin", start_kwin, False)],
+}
 
 
 def main():
     failures = 0
     rows = []
+    chosen = sys.argv[3:] or ["openbox", "weston"]
     home = new_home("taulescorvil-sizes-home-")
     try:
-        for make in (Openbox, lambda: Weston("XWayland", True), lambda: Weston("Wayland", False)):
+        for make in [make for name in chosen for make in PLATFORMS[name]]:
             platform = make()
             try:
                 cases = [(keypad, scale, FACTOR) for keypad in (False, True) for scale in SCALES]
@@ -190,7 +266,9 @@ def main():
                 platform.stop()
     finally:
         shutil.rmtree(home, ignore_errors=True)
-    with open(os.path.join(OUTPUT, "outer-sizes.txt"), "w") as f:
+    table = "outer-sizes%s.txt" % ("-" + chosen[0] if len(sys.argv) > 3 and len(chosen) == 1
+                                   else "")
+    with open(os.path.join(OUTPUT, table), "w") as f:
         f.write("platform  scale        keypad  wanted      seen\n" + "\n".join(rows) + "\n")
     return 1 if failures else 0
 

@@ -24,6 +24,11 @@ QByteArray ReadSetting(const char *key, const char *defaultValue);
 inline constexpr int SettingTextLength = 255;
 QByteArray ReadSettingText(const char *key, const char *defaultValue);
 
+// The start of a text key's value however long the value is, for a text the
+// program cuts anyway: at most maxBytes, cut where no UTF-8 character is
+// split; defaultValue when the key is missing.
+QByteArray ReadSettingTextStart(const char *key, const char *defaultValue, int maxBytes);
+
 // A text value's bytes as the program's text: UTF-8, or Windows-1252 for a
 // value that is not UTF-8 (written by hand in another editor).
 QString SettingText(const QByteArray &value);

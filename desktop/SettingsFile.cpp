@@ -5,7 +5,6 @@
 
 #include <QDebug>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 #include "Cp1252.h"
 
@@ -32,10 +31,22 @@ QByteArray ReadSettingText(const char *key, const char *defaultValue) {
   return value.size() > SettingTextLength ? QByteArray(defaultValue) : value;
 }
 
+QByteArray ReadSettingTextStart(const char *key, const char *defaultValue, int maxBytes) {
+  QByteArray value =
+      GetProfileString(SettingsFilePath(), SettingsSection, key, defaultValue, maxBytes + 2);
+  if (value.size() > maxBytes) {
+    qsizetype end = maxBytes;
+    // Back to the first byte of a character: a UTF-8 character has at most
+    // three continuation bytes (10xxxxxx).
+    for (int i = 0; i < 3 && end > 0 && (uchar(value[end]) & 0xC0) == 0x80; ++i)
+      --end;
+    value.truncate(end);
+  }
+  return value;
+}
+
 QString SettingText(const QByteArray &value) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8.decode(value);
-  return utf8.hasError() ? FromCp1252(value.toStdString()) : text;
+  return FromUtf8OrCp1252(value);
 }
 
 QString StorableText(const QString &text, qsizetype maxLength) {

@@ -319,6 +319,10 @@ QString ResolvedPath(const QString &path) {
 
 // Writes bytes to a new file beside path and puts it in path's place. The
 // old file, if any, keeps its owner, group and mode in the new one.
+// Not QSaveFile: it gives the new file the umask's mode and the writer's
+// owner and group (a file a school shares or fixed for a child would change
+// hands), and its steps cannot be made to fail one by one, as the fault hook
+// makes these for the tests of a write that breaks off.
 bool ReplaceFile(const QString &path, const QByteArray &bytes, const struct stat *old) {
   const QByteArray target = QFile::encodeName(path);
   const QByteArray temporary = QFile::encodeName(ProfileTemporaryPath(path));
