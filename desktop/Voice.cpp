@@ -142,8 +142,12 @@ private:
     afterLimit_.stop();
     std::optional<Request> request;
     request.swap(waiting_);
-    if (request)
-      Speak(*request);
+    if (!request)
+      return;
+    // Its end has not come: a service held up in speaking it would not
+    // answer a cancel either, and a new text takes its place anyway.
+    speaking_.reset();
+    Speak(*request);
   }
 
   void Speak(const Request &request) {
@@ -329,7 +333,10 @@ private:
   std::optional<Language> lastLanguage_;
   std::optional<size_t> speaking_; // the text being spoken
   std::optional<Request> waiting_; // to be said once it has ended
-  QTimer afterLimit_;
+  // A child, so that it moves to the speech thread with its owner: a timer
+  // left on the interface thread could not be started from this one, and
+  // the question would wait for an end that may never come.
+  QTimer afterLimit_{this};
   bool listing_ = false;
   quint64 generation_ = 0; // of the connection
   std::optional<Voices> voices_;

@@ -5,6 +5,7 @@
 // speaking slowly. The wait is set to nothing, so the question is handed
 // over while the feedback is still being spoken; the service's log shows the
 // feedback spoken to its end, not cancelled, before the question arrives.
+// When the end never comes, the speaker's own bound lets the question go.
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "FormPrincipal.h"
 #include "SpeechService.h"
 #include "SpokenForm.h"
+#include "Voice.h"
 
 namespace {
 
@@ -94,6 +96,43 @@ private slots:
     delete form;
     FormPrincipal = nullptr;
     AboutBox = nullptr;
+  }
+
+  // The feedback's end never reaches the speaker: the question it holds back
+  // goes once the bound is up, to the service that answers then.
+  void questionComesWithoutTheEnd_data() {
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("modules held, the service alive") << false;
+    QTest::newRow("service killed mid-feedback and started again") << true;
+  }
+
+  void questionComesWithoutTheEnd() {
+    QFETCH(bool, killed);
+    // Ended after the service: it closes on a service that is gone rather
+    // than on one held up.
+    std::unique_ptr<TSpeaker> speaker;
+    SpeechService service;
+    QVERIFY(service.Prepare("DefaultRate -50\n"));
+    QVERIFY(service.Start());
+    // Each text may connect again; a short bound.
+    speaker = MakeDesktopSpeaker(0, 200);
+    // Spoken to its end first: the voices are listed meanwhile, and the
+    // service takes no other command until it has.
+    speaker->Say(QStringLiteral("2 per 3"), Language::Catalan);
+    QTRY_VERIFY_WITH_TIMEOUT(After(Events(service.Log()), "2 per 3").contains(Event::End), 150000);
+
+    if (!killed)
+      service.HoldModules();
+    speaker->Say(QStringLiteral("No és correcte"), Language::Catalan);
+    QTRY_VERIFY_WITH_TIMEOUT(service.Log().contains("No és correcte"), 60000);
+    if (killed) {
+      service.Kill();
+      QVERIFY(service.Start());
+    }
+    speaker->SayAfter(QStringLiteral("6 per 9"), Language::Catalan);
+    QTRY_VERIFY_WITH_TIMEOUT(service.Log().contains("6 per 9"), 60000);
+    if (!killed)
+      QVERIFY(!After(Events(service.Log()), "No és correcte").contains(Event::End));
   }
 };
 

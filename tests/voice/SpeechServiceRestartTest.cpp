@@ -43,6 +43,41 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(service.Log().contains("8 per 9"), 60000);
     QCOMPARE(states.size(), 3);
   }
+
+  // The user's configuration lets the client library start the service:
+  // once it is killed, the next text starts a copy and is spoken by it, with
+  // no text lost. A service started again by others meanwhile is the one
+  // spoken to, not pushed aside by a copy.
+  void copyStartedByTheLibraryTakesOver() {
+    std::unique_ptr<TSpeaker> speaker;
+    SpeechService service;
+    QVERIFY(service.Prepare({}, /*autospawn=*/true));
+    QVERIFY(service.Start());
+    const qint64 own = service.RunningPid();
+    QVERIFY(own != 0);
+    speaker = MakeDesktopSpeaker(0);
+    QList<VoiceState> states;
+    connect(speaker.get(), &TSpeaker::Availability, this,
+            [&states](VoiceState state) { states.append(state); });
+    speaker->Say(QStringLiteral("2 per 3"), Language::Catalan);
+    QTRY_VERIFY_WITH_TIMEOUT(service.Log().contains("2 per 3"), 150000);
+
+    // Twice: the copy started the first time is killed in its turn.
+    for (const char *text : {"4 per 5", "6 per 7"}) {
+      service.Kill();
+      speaker->Say(QString::fromLatin1(text), Language::Catalan);
+      QTRY_VERIFY_WITH_TIMEOUT(service.Log().contains(text), 150000);
+      QVERIFY(service.RunningPid() != 0);
+    }
+
+    service.Kill();
+    QVERIFY(service.Start());
+    const qint64 restarted = service.RunningPid();
+    speaker->Say(QStringLiteral("8 per 9"), Language::Catalan);
+    QTRY_VERIFY_WITH_TIMEOUT(service.Log().contains("8 per 9"), 150000);
+    QCOMPARE(service.RunningPid(), restarted);
+    QVERIFY(!states.contains(VoiceState::Stopped));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestSpeechServiceRestart)
