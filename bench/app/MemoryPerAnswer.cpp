@@ -19,8 +19,11 @@
 
 namespace {
 
+// Blocks in use, those the allocator maps on their own included: a text that
+// grows past its threshold moves there.
 double HeapKb() {
-  return static_cast<double>(mallinfo2().uordblks) / 1024.0;
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / 1024.0;
 }
 
 double ResidentKb() {
