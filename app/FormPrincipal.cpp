@@ -21,9 +21,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSysInfo>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QValidator>
@@ -252,9 +249,9 @@ void TFormPrincipal::CreateControls() {
   MemoCarpeta->setObjectName(QStringLiteral("MemoCarpeta"));
   MemoCarpeta->setGeometry(Layout::MemoCarpeta.geometry);
   MemoCarpeta->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // Only ever appended to, never shown: neither an undo history nor a
-  // layout of the lines may grow with every line of a long session.
-  KeepLinesOnly(MemoCarpeta);
+  // Never shown, and the log's lines are kept beside it: nothing of it may
+  // grow with a long session.
+  MemoCarpeta->setUndoRedoEnabled(false);
   MemoCarpeta->setVisible(false);
 
   EditResultat = new QLineEdit(ClientArea);
@@ -783,9 +780,7 @@ void TFormPrincipal::WriteCorrectCount() {
 // ---- Activity log. ----
 
 void TFormPrincipal::AppendLogLine(const QString &line) {
-  QTextCursor end(MemoCarpeta->document());
-  end.movePosition(QTextCursor::End);
-  end.insertText(line + QLatin1Char('\n'));
+  ::AppendLogLine(logText_, line);
   logFileFailing_ = !LogFile.Append(line);
   SetLogFileFailing(logFileFailing_ || recordFileFailing_);
 }
@@ -855,14 +850,7 @@ void TFormPrincipal::MenuVeureElProgresClick() {
 }
 
 QStringList TFormPrincipal::LogLines() const {
-  // Block by block rather than through toPlainText, which would turn a
-  // no-break space typed in an answer into a plain one.
-  QStringList lines;
-  for (QTextBlock block = MemoCarpeta->document()->begin(); block.isValid(); block = block.next())
-    lines << block.text();
-  // Every line ends with "\n", so the block after the last one is empty.
-  lines.removeLast();
-  return lines;
+  return LogLinesOf(logText_);
 }
 
 // ---- Exercises and questions. ----
@@ -940,6 +928,7 @@ void TFormPrincipal::SelectExercise(const QString &title) {
 void TFormPrincipal::MenuIniciarDeNouClick() {
   SoundAlert();
   MemoCarpeta->clear();
+  logText_.clear();
   SelectExercise(ExerciseTitle);
 }
 

@@ -1,31 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LogMemo.h"
 
-#include <QPlainTextDocumentLayout>
-#include <QPlainTextEdit>
-#include <QTextDocument>
+void AppendLogLine(QString &log, const QString &line) {
+  log += line;
+  log += QLatin1Char('\n');
+}
 
-namespace {
-
-// The plain-text layout, which the memo insists on, without its work: every
-// change would otherwise lay out the changed lines at once, shown or not.
-class NoLayout final : public QPlainTextDocumentLayout {
-public:
-  using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
-
-  // Asked for whenever the memo's caret or view follows a change.
-  QRectF blockBoundingRect(const QTextBlock &) const override { return {}; }
-
-protected:
-  void documentChanged(int, int, int) override {}
-};
-
-} // namespace
-
-void KeepLinesOnly(QPlainTextEdit *memo) {
-  auto *document = new QTextDocument(memo);
-  document->setDocumentLayout(new NoLayout(document));
-  document->setUndoRedoEnabled(false);
-  memo->setDocument(document);
-  memo->setUndoRedoEnabled(false);
+QStringList LogLinesOf(const QString &log) {
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < log.size(); ++i) {
+    const char16_t c = log.at(i).unicode();
+    if (c == u'\n' || c == u'\r' || c == 0x2029) {
+      lines << log.mid(start, i - start);
+      start = i + 1;
+    }
+  }
+  return lines;
 }

@@ -463,9 +463,9 @@ private slots:
   }
 
   // A day's answers must not make the program grow beyond the log's own
-  // text: the hidden memo keeps its lines with no undo history and lays none
-  // of them out, and still gives every line back.
-  void logMemoKeepsOnlyItsLines() {
+  // text: the lines are kept as plain text, and the hidden memo's document,
+  // which would spend hundreds of bytes on each, holds none of them.
+  void logKeepsOnlyItsText() {
     StartUp();
     form->CheckDelay = 0;
     for (const char *typed : {"56", "54", "56"}) {
@@ -474,11 +474,10 @@ private slots:
       form->BitBtnDAcord->click();
     }
     QCOMPARE(form->LogLines().size(), 6);
+    QCOMPARE(form->LogLines().last(), QStringLiteral("7 x 8 = \t56\tC\tP:\t3\tC:\t2"));
     QTextDocument *document = form->MemoCarpeta->document();
-    QVERIFY(!document->isUndoRedoEnabled());
-    QCOMPARE(document->availableUndoSteps(), 0);
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-      QVERIFY2(block.layout()->lineCount() == 0, qPrintable(block.text()));
+    QCOMPARE(document->blockCount(), 1);
+    QVERIFY(document->isEmpty());
   }
 
   void choosingTheSelectedExerciseChangesNothing() {
