@@ -21,9 +21,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSysInfo>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QValidator>
@@ -43,6 +40,7 @@
 #include "Fact.h"
 #include "FolderMessage.h"
 #include "Languages.h"
+#include "LogMemo.h"
 #include "Look.h"
 #include "MainWindowLayout.h"
 #include "OpenAddress.h"
@@ -257,8 +255,8 @@ void TFormPrincipal::CreateControls() {
   MemoCarpeta->setObjectName(QStringLiteral("MemoCarpeta"));
   MemoCarpeta->setGeometry(Layout::MemoCarpeta.geometry);
   MemoCarpeta->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // Only ever appended to by the program: an undo history would just grow
-  // with every line of a long session.
+  // Never shown, and the log's lines are kept beside it: nothing of it may
+  // grow with a long session.
   MemoCarpeta->setUndoRedoEnabled(false);
   MemoCarpeta->setVisible(false);
 
@@ -812,9 +810,9 @@ void TFormPrincipal::HandOff(const QString &text) {
   Speak(text);
 }
 
-void TFormPrincipal::Speak(const QString &text) {
+void TFormPrincipal::Speak(const QString &text, bool after) {
   // Spoken as the clipboard gets it: cut and decoded the same way.
-  voice_.Say(HandOffText(text));
+  voice_.Say(HandOffText(text), after);
 }
 
 std::optional<Language> TFormPrincipal::CurrentLanguage() const {
@@ -900,9 +898,7 @@ void TFormPrincipal::WriteCorrectCount() {
 // ---- Activity log. ----
 
 void TFormPrincipal::AppendLogLine(const QString &line) {
-  QTextCursor end(MemoCarpeta->document());
-  end.movePosition(QTextCursor::End);
-  end.insertText(line + QLatin1Char('\n'));
+  ::AppendLogLine(logText_, line);
   logFileFailing_ = !LogFile.Append(line);
   SetLogFileFailing(logFileFailing_ || recordFileFailing_);
 }
@@ -982,14 +978,7 @@ void TFormPrincipal::MenuVeureElProgresClick() {
 }
 
 QStringList TFormPrincipal::LogLines() const {
-  // Block by block rather than through toPlainText, which would turn a
-  // no-break space typed in an answer into a plain one.
-  QStringList lines;
-  for (QTextBlock block = MemoCarpeta->document()->begin(); block.isValid(); block = block.next())
-    lines << block.text();
-  // Every line ends with "\n", so the block after the last one is empty.
-  lines.removeLast();
-  return lines;
+  return LogLinesOf(logText_);
 }
 
 // ---- Exercises and questions. ----
@@ -1067,6 +1056,7 @@ void TFormPrincipal::SelectExercise(const QString &title) {
 void TFormPrincipal::MenuIniciarDeNouClick() {
   SoundAlert();
   MemoCarpeta->clear();
+  logText_.clear();
   SelectExercise(ExerciseTitle);
 }
 

@@ -238,9 +238,9 @@ public:
   std::unique_ptr<TSpeaker> &Speaker;
   TSpeaker &Voice();
   bool KeypadShown() const;
-  // The activity log lives in MemoCarpeta as its lines, each ended by "\n"
-  // (so an empty line is "\n" and an empty log is ""). AppendLogLine keeps
-  // that form; LogLines gives the lines back.
+  // The activity log: its lines, each ended by "\n" (so an empty line is
+  // "\n" and an empty log is ""), kept beside the hidden memo MemoCarpeta.
+  // AppendLogLine keeps that form; LogLines gives the lines back.
   // Every line also goes to the run's file in the user's data folder.
   void AppendLogLine(const QString &line);
   QStringList LogLines() const;
@@ -332,10 +332,12 @@ private:
   void HandOff(const QString &text);
   // Only the voice: a question that comes back after a wrong answer is heard
   // again, while the clipboard keeps the feedback.
-  void Speak(const QString &text);
+  // After: once what is being spoken has ended, rather than cutting it off.
+  void Speak(const QString &text, bool after = false);
 
   OuterPlacement outer_;
   bool paintedBefore_ = false;
+  QString logText_; // the activity log, see AppendLogLine
   // The question on the label: since when it is shown, and the exercise it
   // was made for (an exercise chosen during a wrong answer's wait does not
   // change the question that comes back).

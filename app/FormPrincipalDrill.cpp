@@ -95,9 +95,10 @@ void TFormPrincipal::BitBtnDAcordClick() {
     questionMode_ = mode;
     questionShown_.start();
     EditResultat->clear();
-    // A child who cannot read would otherwise hear only the feedback.
+    // A child who cannot read would otherwise hear only the feedback; the
+    // screen's wait is no measure of how long the voice takes to say it.
     const std::optional<Language> language = CurrentLanguage();
-    Speak(SpokenQuestion(question, language ? &*language : nullptr));
+    Speak(SpokenQuestion(question, language ? &*language : nullptr), /*after=*/true);
   }
 
   EditResultat->setFocus();

@@ -48,8 +48,7 @@ constexpr TextRow Texts[] = {
      QT_TRANSLATE_NOOP3("Texts", "Read al&oud", "MenuLlegirEnVeuAlta")},
     {TextKey::VoiceMissingHint,
      QT_TRANSLATE_NOOP3("Texts",
-                        "To read aloud, install speech-dispatcher, speech-dispatcher-espeak-ng and "
-                        "qt6-speech-speechd-plugin",
+                        "To read aloud, install speech-dispatcher and speech-dispatcher-espeak-ng",
                         "VoiceMissingHint")},
     {TextKey::VoiceStoppedHint,
      QT_TRANSLATE_NOOP3("Texts",

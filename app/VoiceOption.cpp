@@ -40,8 +40,12 @@ void VoiceOption::PrepareIfOn() {
     Voice().Prepare(Speaks());
 }
 
-void VoiceOption::Say(const QString &text) {
-  if (On())
+void VoiceOption::Say(const QString &text, bool after) {
+  if (!On())
+    return;
+  if (after)
+    Voice().SayAfter(text, Speaks());
+  else
     Voice().Say(text, Speaks());
 }
 

@@ -35,8 +35,9 @@ public:
   bool On() const;
   // Gets the voice ready, when it is on.
   void PrepareIfOn();
-  // Speaks the text, when the voice is on.
-  void Say(const QString &text);
+  // Speaks the text, when the voice is on; after: once what is being spoken
+  // has ended, rather than cutting it off.
+  void Say(const QString &text, bool after = false);
   // After a change of the interface language: the hint follows it, and so
   // does the voice, which a language without one disables.
   void LanguageChanged();

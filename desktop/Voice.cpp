@@ -4,30 +4,85 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QMutex>
-#include <QTextToSpeech>
+#include <QSet>
 #include <QThread>
+#include <QTimer>
 
+#include <csignal>
+#include <cstdlib>
 #include <optional>
+#include <pthread.h>
+#include <thread>
+
+#include <libspeechd.h>
 
 namespace {
 
-const QString EngineName = QStringLiteral("speechd");
+// What the service is told before it has said which voices it has: most
+// services take the bare language and pick their voice for it.
+QByteArray LanguageCode(Language language) {
+  return CodeOf(language).toLatin1();
+}
 
 // How long the end of the program waits for the speech thread. A service
-// still starting, or listing its voices, can hold the thread for seconds;
-// the program then ends without it.
+// that stopped answering in the middle of a command can hold the thread; the
+// program then ends without it.
 constexpr int StopWaitMs = 2000;
 
 struct Request {
   std::optional<QString> text; // none: only get ready
   Language language;
+  bool after = false; // waits for the text being spoken to end
 };
+
+class SpeechHome;
+
+// The client library reports the end of a text on a thread of its own, with
+// no word of which connection it came from.
+// Never destroyed: a thread listing voices may still look at them while the
+// program ends.
+struct Homes {
+  QMutex mutex;
+  QList<SpeechHome *> connected;
+  QList<SpeechHome *> living;
+};
+Homes &homes = *new Homes;
+
+using Voices = QList<std::pair<QLocale, QByteArray>>;
+
+// A write to a service that has gone would end the program otherwise; the
+// client library's own threads, started after this, inherit it too.
+void BlockBrokenPipe() {
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
+
+void SpeechEvent(size_t messageId, size_t clientId, SPDNotificationType type);
 
 // Everything the speech thread touches lives here, on that thread, and goes
 // when the thread ends.
 class SpeechHome : public QObject {
   Q_OBJECT
 public:
+  SpeechHome(int retryMs, int afterLimitMs) : retryMs_(retryMs) {
+    afterLimit_.setSingleShot(true);
+    afterLimit_.setInterval(afterLimitMs);
+    connect(&afterLimit_, &QTimer::timeout, this, &SpeechHome::SayWaiting);
+    QMutexLocker lock(&homes.mutex);
+    homes.living.append(this);
+  }
+
+  ~SpeechHome() override {
+    {
+      QMutexLocker lock(&homes.mutex);
+      homes.living.removeAll(this);
+    }
+    waiting_.reset();
+    Disconnect();
+  }
+
   // Only the latest text counts: one the thread has not reached yet when the
   // next arrives would be cut off at once anyway. Getting ready never
   // replaces a text still waiting: speaking it gets ready too.
@@ -40,7 +95,15 @@ public:
     QMetaObject::invokeMethod(this, &SpeechHome::TakePending, Qt::QueuedConnection);
   }
 
-  explicit SpeechHome(int retryMs) : retryMs_(retryMs) {}
+  // On the client library's thread.
+  // Each speaker looks for its own text among the ends (there is one but
+  // in tests).
+  static void Event(size_t messageId) {
+    QMutexLocker lock(&homes.mutex);
+    for (SpeechHome *home : homes.connected)
+      QMetaObject::invokeMethod(
+          home, [home, messageId] { home->Ended(messageId); }, Qt::QueuedConnection);
+  }
 
 signals:
   void Availability(VoiceState state);
@@ -54,53 +117,91 @@ private:
     }
     if (!request)
       return;
-    // A service that has gone since the text before shows only when a text
-    // fails; the voice is then made again at once, when it may be, for this
-    // very text.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      if (!Ready(request->language) || !request->text)
-        return;
-      // A new text cuts off the one before. The engine does that itself
-      // while it knows it is speaking; a text that has not begun yet it
-      // would let the new one queue behind.
-      if (saidBefore_ && engine_->state() == QTextToSpeech::Ready)
-        engine_->stop();
-      saidBefore_ = true;
-      engine_->say(*request->text);
-      if (engine_->state() != QTextToSpeech::Error)
-        return;
+    if (!request->text) {
+      Ready(request->language);
+      return;
     }
-    Ready(request->language); // says that the voice has stopped
+    if (request->after && speaking_) {
+      waiting_ = std::move(request);
+      afterLimit_.start();
+      return;
+    }
+    waiting_.reset();
+    afterLimit_.stop();
+    Speak(*request);
+  }
+
+  void Ended(size_t messageId) {
+    if (!speaking_ || *speaking_ != messageId)
+      return;
+    speaking_.reset();
+    SayWaiting();
+  }
+
+  void SayWaiting() {
+    afterLimit_.stop();
+    std::optional<Request> request;
+    request.swap(waiting_);
+    if (!request)
+      return;
+    // Its end has not come: a service held up in speaking it would not
+    // answer a cancel either, and a new text takes its place anyway.
+    speaking_.reset();
+    Speak(*request);
+  }
+
+  void Speak(const Request &request) {
+    // A service that has gone since the text before shows only when a text
+    // fails; the connection is then made again at once, when it may be, for
+    // this very text.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (!Ready(request.language))
+        return;
+      // A new text cuts off the one before, and anything queued behind it.
+      if (speaking_)
+        spd_cancel(connection_);
+      speaking_.reset();
+      const int id = spd_say(connection_, SPD_TEXT, request.text->toUtf8().constData());
+      if (id >= 0) {
+        speaking_ = static_cast<size_t>(id);
+        // Only now, with the first text on its way: while it lists its
+        // voices the service takes no other command, for seconds.
+        if (!voices_ && !listing_)
+          ListVoices();
+        return;
+      }
+      broken_ = true;
+    }
+    Ready(request.language); // says that the voice has stopped
   }
 
   bool Ready(Language language) {
-    // A voice that spoke and has failed since is made again, but not more
-    // often than every retryMs: making it asks the service for every voice.
-    if (engine_ && engine_->state() == QTextToSpeech::Error && spoke_ &&
+    // A connection that spoke and has failed since is made again, but not
+    // more often than every retryMs: a service that is gone may be started
+    // anew by the client library, which takes its time.
+    if ((broken_ || !connection_) && spoke_ &&
         (!madeAt_.isValid() || madeAt_.elapsed() >= retryMs_)) {
-      delete engine_;
-      engine_ = nullptr;
-      engineTried_ = false;
-      saidBefore_ = false;
-      locale_.reset();
+      Disconnect();
+      tried_ = false;
     }
-    if (!engine_ && !engineTried_) {
-      engineTried_ = true;
+    if (!connection_ && !tried_) {
+      tried_ = true;
       madeAt_.start();
-      // Asking for a missing plugin would print a warning; there is nothing
-      // to try then.
-      if (QTextToSpeech::availableEngines().contains(EngineName))
-        engine_ = new QTextToSpeech(EngineName, this);
+      Connect();
     }
+    lastLanguage_ = language;
     VoiceState state = VoiceState::Ready;
-    if (!engine_ || engine_->state() == QTextToSpeech::Error) {
+    if (!connection_ || broken_) {
       state = spoke_ ? VoiceState::Stopped : VoiceState::Missing;
-    } else if (!locale_ || locale_->language() != LocaleOf(language).language()) {
-      locale_ = VoiceLocale(engine_->availableLocales(), language);
-      if (locale_)
-        engine_->setLocale(*locale_);
-      else
-        state = VoiceState::Missing;
+    } else if (const std::optional<QByteArray> code = Code(language); !code) {
+      state = VoiceState::Missing;
+    } else if (*code != codeSet_) {
+      if (spd_set_language(connection_, code->constData()) == 0) {
+        codeSet_ = *code;
+      } else {
+        broken_ = true;
+        state = spoke_ ? VoiceState::Stopped : VoiceState::Missing;
+      }
     }
     if (state == VoiceState::Ready)
       spoke_ = true;
@@ -111,22 +212,145 @@ private:
     return state == VoiceState::Ready;
   }
 
+  // The code of the language's voice among the service's, once it has said
+  // which it has; nothing when it has none.
+  std::optional<QByteArray> Code(Language language) const {
+    if (!voices_)
+      return LanguageCode(language);
+    QList<QLocale> offered;
+    for (const auto &voice : *voices_)
+      offered.append(voice.first);
+    const std::optional<QLocale> locale = VoiceLocale(offered, language);
+    if (!locale)
+      return std::nullopt;
+    return voices_->at(offered.indexOf(*locale)).second;
+  }
+
+  void Connect() {
+    BlockBrokenPipe();
+    // The service that runs is asked first: the client library would start
+    // a copy of it anyway when allowed to, and a copy that starts while the
+    // service runs, or is being started again, takes its place on the socket
+    // and fails the texts meanwhile. Only where none answers does the library
+    // start one, as the user's configuration allows.
+    for (const int autospawn : {0, 1}) {
+      char *error = nullptr;
+      connection_ =
+          spd_open2("taulescorvil", "main", nullptr, SPD_MODE_THREADED, nullptr, autospawn, &error);
+      std::free(error);
+      if (connection_)
+        break;
+    }
+    if (!connection_)
+      return;
+    connection_->callback_end = SpeechEvent;
+    connection_->callback_cancel = SpeechEvent;
+    if (spd_set_notification_on(connection_, SPD_END) != 0 ||
+        spd_set_notification_on(connection_, SPD_CANCEL) != 0) {
+      broken_ = true;
+      return;
+    }
+    QMutexLocker lock(&homes.mutex);
+    homes.connected.append(this);
+  }
+
+  void Disconnect() {
+    {
+      QMutexLocker lock(&homes.mutex);
+      homes.connected.removeAll(this);
+    }
+    if (connection_)
+      spd_close(connection_);
+    connection_ = nullptr;
+    broken_ = false;
+    codeSet_.clear();
+    // A text waiting for this one goes once its time is up.
+    speaking_.reset();
+    voices_.reset();
+    listing_ = false;
+    ++generation_;
+  }
+
+  // The service's voices, asked for on a connection and a thread of their
+  // own: the service writes the whole list before it takes any other
+  // command, so it must be read to its end whatever this thread is waiting
+  // for. The answer comes back only to the connection that asked.
+  void ListVoices() {
+    listing_ = true;
+    const quint64 generation = generation_;
+    std::thread([this, generation] {
+      BlockBrokenPipe();
+      Voices voices;
+      char *error = nullptr;
+      if (SPDConnection *lister = spd_open2("taulescorvil", "voices", nullptr, SPD_MODE_SINGLE,
+                                            nullptr, /*autospawn=*/0, &error)) {
+        if (SPDVoice **list = spd_list_synthesis_voices(lister)) {
+          // Thousands of voices, a few languages: each language once.
+          QSet<QByteArray> seen;
+          for (SPDVoice **voice = list; *voice; ++voice) {
+            const QByteArray code((*voice)->language);
+            if (!seen.contains(code)) {
+              seen.insert(code);
+              voices.append({QLocale(QString::fromUtf8(code)), code});
+            }
+          }
+          free_spd_voices(list);
+        }
+        spd_close(lister);
+      }
+      std::free(error);
+      QMutexLocker lock(&homes.mutex);
+      if (homes.living.contains(this))
+        QMetaObject::invokeMethod(
+            this, [this, generation, voices] { TakeVoices(generation, voices); },
+            Qt::QueuedConnection);
+    }).detach();
+  }
+
+  void TakeVoices(quint64 generation, const Voices &voices) {
+    if (generation != generation_)
+      return;
+    listing_ = false;
+    // A service that could not say leaves the bare language in use.
+    if (voices.isEmpty())
+      return;
+    voices_ = voices;
+    codeSet_.clear(); // the language's own voice now, or none
+    if (reported_ == VoiceState::Ready && lastLanguage_)
+      Ready(*lastLanguage_);
+  }
+
   const int retryMs_;
   QMutex mutex_;
   std::optional<Request> pending_;
-  QTextToSpeech *engine_ = nullptr;
-  bool engineTried_ = false;
-  bool saidBefore_ = false;
+  SPDConnection *connection_ = nullptr;
+  bool tried_ = false;
+  bool broken_ = false;
   // The service has been ready once: a failure now is a stop, not a lack.
   bool spoke_ = false;
   QElapsedTimer madeAt_;
-  std::optional<QLocale> locale_;
+  QByteArray codeSet_;
+  std::optional<Language> lastLanguage_;
+  std::optional<size_t> speaking_; // the text being spoken
+  std::optional<Request> waiting_; // to be said once it has ended
+  // A child, so that it moves to the speech thread with its owner: a timer
+  // left on the interface thread could not be started from this one, and
+  // the question would wait for an end that may never come.
+  QTimer afterLimit_{this};
+  bool listing_ = false;
+  quint64 generation_ = 0; // of the connection
+  std::optional<Voices> voices_;
   std::optional<VoiceState> reported_;
 };
 
+void SpeechEvent(size_t messageId, size_t, SPDNotificationType) {
+  SpeechHome::Event(messageId);
+}
+
 class DesktopSpeaker final : public TSpeaker {
 public:
-  explicit DesktopSpeaker(int retryMs) : thread_(new QThread), home_(new SpeechHome(retryMs)) {
+  DesktopSpeaker(int retryMs, int afterLimitMs)
+      : thread_(new QThread), home_(new SpeechHome(retryMs, afterLimitMs)) {
     thread_->setObjectName(QStringLiteral("speech"));
     home_->moveToThread(thread_);
     connect(thread_, &QThread::finished, home_, &QObject::deleteLater);
@@ -136,13 +360,17 @@ public:
 
   ~DesktopSpeaker() override {
     thread_->quit();
-    // A thread still busy with the service is left to end with the process.
+    // A thread still held by the service is left to end with the process.
     if (thread_->wait(StopWaitMs))
       delete thread_;
   }
 
   void Say(const QString &text, Language language) override {
     home_->Post(Request{text, language});
+  }
+
+  void SayAfter(const QString &text, Language language) override {
+    home_->Post(Request{text, language, true});
   }
 
   void Prepare(Language language) override { home_->Post(Request{std::nullopt, language}); }
@@ -168,8 +396,8 @@ std::optional<QLocale> VoiceLocale(const QList<QLocale> &offered, Language langu
   return found;
 }
 
-std::unique_ptr<TSpeaker> MakeDesktopSpeaker(int retryMs) {
-  return std::make_unique<DesktopSpeaker>(retryMs);
+std::unique_ptr<TSpeaker> MakeDesktopSpeaker(int retryMs, int afterLimitMs) {
+  return std::make_unique<DesktopSpeaker>(retryMs, afterLimitMs);
 }
 
 #include "Voice.moc"

@@ -33,6 +33,10 @@ public:
   // Speaks text with the voice of the language, cutting off whatever is
   // still being spoken. Returns at once.
   virtual void Say(const QString &text, Language language) = 0;
+  // Speaks text once what is being spoken has ended, rather than cutting it
+  // off, but waits no longer than the speaker's limit; a Say meanwhile
+  // replaces it. Returns at once.
+  virtual void SayAfter(const QString &text, Language language) { Say(text, language); }
   // Gets the service and the language's voice ready without speaking, so
   // that the first text is not held up. Returns at once.
   virtual void Prepare(Language language) = 0;
@@ -49,10 +53,14 @@ signals:
 // nothing when the service does not speak the language at all.
 std::optional<QLocale> VoiceLocale(const QList<QLocale> &offered, Language language);
 
-// The desktop's speech service (speech-dispatcher) through Qt's TextToSpeech.
-// Everything that talks to the service runs on a thread of its own, so a
-// slow, starting or missing service never holds up the window. A service
-// that stops answering is connected to again with the next text, at most
-// once every retryMs.
+// The desktop's speech service (speech-dispatcher) through its own client
+// library. Everything that talks to the service runs on a thread of its own,
+// so a slow, starting or missing service never holds up the window. A
+// service that stops answering is connected to again with the next text, at
+// most once every retryMs; where the user's configuration allows it, the
+// client library starts the service when none answers. A text said after
+// another waits at most afterLimitMs for it to end.
 inline constexpr int VoiceRetryMs = 5000;
-std::unique_ptr<TSpeaker> MakeDesktopSpeaker(int retryMs = VoiceRetryMs);
+inline constexpr int VoiceAfterLimitMs = 10000;
+std::unique_ptr<TSpeaker> MakeDesktopSpeaker(int retryMs = VoiceRetryMs,
+                                             int afterLimitMs = VoiceAfterLimitMs);

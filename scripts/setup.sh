@@ -8,8 +8,8 @@
 set -euo pipefail
 run=(
   fonts-liberation2 fonts-comic-neue # faces the windows use
-  # the voice: the speech service, its espeak-ng voices, Qt's plugin for it
-  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng qt6-speech-speechd-plugin
+  # the voice: the speech service, its espeak-ng voices, its client library
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libspeechd2
   xdg-utils # opens the log folder and web addresses
   libcanberra0 sound-theme-freedesktop # the alert: event sounds and their theme
   qt6-wayland # runs as a native client on a Wayland desktop
@@ -20,8 +20,7 @@ build=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   librsvg2-bin # renders the PNG icons from the SVG
   libxcb1-dev  # the window frame is read from the X server
-  qt6-speech-dev libcanberra-dev # the voice and the alert
-  qt6-declarative-dev            # Qt6TextToSpeech's CMake files look for Qt6QmlIntegration
+  libspeechd-dev libcanberra-dev # the voice and the alert
   qt6-tools-dev qt6-l10n-tools   # the translation files: CMake's support, lupdate and lrelease
 )
 test=(

@@ -39,9 +39,9 @@
         <translation>&amp;Vorlesen</translation>
     </message>
     <message>
-        <source>To read aloud, install speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin</source>
+        <source>To read aloud, install speech-dispatcher and speech-dispatcher-espeak-ng</source>
         <comment>VoiceMissingHint</comment>
-        <translation>Zum Vorlesen müssen speech-dispatcher, speech-dispatcher-espeak-ng und qt6-speech-speechd-plugin installiert sein</translation>
+        <translation>Zum Vorlesen müssen speech-dispatcher und speech-dispatcher-espeak-ng installiert sein</translation>
     </message>
     <message>
         <source>The voice service (speech-dispatcher) has stopped answering; it is tried again with the next text</source>

@@ -39,9 +39,9 @@
         <translation>Leer &amp;en voz alta</translation>
     </message>
     <message>
-        <source>To read aloud, install speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin</source>
+        <source>To read aloud, install speech-dispatcher and speech-dispatcher-espeak-ng</source>
         <comment>VoiceMissingHint</comment>
-        <translation>Para leer en voz alta hay que instalar speech-dispatcher, speech-dispatcher-espeak-ng y qt6-speech-speechd-plugin</translation>
+        <translation>Para leer en voz alta hay que instalar speech-dispatcher y speech-dispatcher-espeak-ng</translation>
     </message>
     <message>
         <source>The voice service (speech-dispatcher) has stopped answering; it is tried again with the next text</source>

@@ -39,9 +39,9 @@
         <translation>Irakurri &amp;ozenki</translation>
     </message>
     <message>
-        <source>To read aloud, install speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin</source>
+        <source>To read aloud, install speech-dispatcher and speech-dispatcher-espeak-ng</source>
         <comment>VoiceMissingHint</comment>
-        <translation>Ozenki irakurtzeko speech-dispatcher, speech-dispatcher-espeak-ng eta qt6-speech-speechd-plugin instalatu behar dira</translation>
+        <translation>Ozenki irakurtzeko speech-dispatcher eta speech-dispatcher-espeak-ng instalatu behar dira</translation>
     </message>
     <message>
         <source>The voice service (speech-dispatcher) has stopped answering; it is tried again with the next text</source>

@@ -39,9 +39,9 @@
         <translation>Lire à &amp;voix haute</translation>
     </message>
     <message>
-        <source>To read aloud, install speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin</source>
+        <source>To read aloud, install speech-dispatcher and speech-dispatcher-espeak-ng</source>
         <comment>VoiceMissingHint</comment>
-        <translation>Pour lire à voix haute, il faut installer speech-dispatcher, speech-dispatcher-espeak-ng et qt6-speech-speechd-plugin</translation>
+        <translation>Pour lire à voix haute, il faut installer speech-dispatcher et speech-dispatcher-espeak-ng</translation>
     </message>
     <message>
         <source>The voice service (speech-dispatcher) has stopped answering; it is tried again with the next text</source>

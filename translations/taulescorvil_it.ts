@@ -39,9 +39,9 @@
         <translation>Leggi ad alta &amp;voce</translation>
     </message>
     <message>
-        <source>To read aloud, install speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin</source>
+        <source>To read aloud, install speech-dispatcher and speech-dispatcher-espeak-ng</source>
         <comment>VoiceMissingHint</comment>
-        <translation>Per leggere ad alta voce bisogna installare speech-dispatcher, speech-dispatcher-espeak-ng e qt6-speech-speechd-plugin</translation>
+        <translation>Per leggere ad alta voce bisogna installare speech-dispatcher e speech-dispatcher-espeak-ng</translation>
     </message>
     <message>
         <source>The voice service (speech-dispatcher) has stopped answering; it is tried again with the next text</source>

@@ -204,6 +204,13 @@ int main(int argc, char *argv[]) {
   std::printf("program-cpu-ms-per-check %.3f (the whole check and its wait)\n", processMs / checks);
   std::printf("service-cpu-ms-per-text %.3f (speech-dispatcher and its synthesis module)\n",
               serviceMs / texts);
+  // Closing with the voice on: the settings written, the window gone and
+  // the voice let go of.
+  QElapsedTimer closing;
+  closing.start();
+  form.close();
   delete FormPrincipal;
+  std::printf("close-ms %.1f (close and delete of the window, the voice included)\n",
+              static_cast<double>(closing.nsecsElapsed()) / 1e6);
   return 0;
 }

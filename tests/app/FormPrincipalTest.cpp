@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "Alert.h"
 #include "FormPrincipal.h"
@@ -457,6 +460,24 @@ private slots:
     QCOMPARE(form->EditResultat->text(), QStringLiteral("42"));
     QCOMPARE(form->LogLines(), log);
     QCOMPARE(form->ExerciseTitle, QStringLiteral("Taules de multiplicar. 1 xifra"));
+  }
+
+  // A day's answers must not make the program grow beyond the log's own
+  // text: the lines are kept as plain text, and the hidden memo's document,
+  // which would spend hundreds of bytes on each, holds none of them.
+  void logKeepsOnlyItsText() {
+    StartUp();
+    form->CheckDelay = 0;
+    for (const char *typed : {"56", "54", "56"}) {
+      form->LabelOperacio->setText(QStringLiteral("7 x 8"));
+      form->EditResultat->setText(QString::fromLatin1(typed));
+      form->BitBtnDAcord->click();
+    }
+    QCOMPARE(form->LogLines().size(), 6);
+    QCOMPARE(form->LogLines().last(), QStringLiteral("7 x 8 = \t56\tC\tP:\t3\tC:\t2"));
+    QTextDocument *document = form->MemoCarpeta->document();
+    QCOMPARE(document->blockCount(), 1);
+    QVERIFY(document->isEmpty());
   }
 
   void choosingTheSelectedExerciseChangesNothing() {

@@ -27,6 +27,7 @@ namespace {
 struct Said {
   QString text;
   Language language;
+  bool after = false; // once the text before has been spoken
 };
 
 class RecordingSpeaker : public TSpeaker {
@@ -34,6 +35,9 @@ public:
   QList<Said> said;
   QList<Language> prepared;
   void Say(const QString &text, Language language) override { said.append({text, language}); }
+  void SayAfter(const QString &text, Language language) override {
+    said.append({text, language, true});
+  }
   void Prepare(Language language) override { prepared.append(language); }
   void Report(VoiceState state) { emit Availability(state); }
 };
@@ -184,6 +188,10 @@ private slots:
     QCOMPARE(speaker->said.size(), seen.size() + 1);
     QCOMPARE(speaker->said.last().text, SpokenQuestion(form->LabelOperacio->text(), &language));
     QCOMPARE(speaker->said.last().language, language);
+    // The feedback is never cut off by the question it brings back; a new
+    // question cuts off what is still being said.
+    QVERIFY(!seen.last().after);
+    QCOMPARE(speaker->said.last().after, action == Action::Wrong);
     if (action == Action::Wrong) {
       QCOMPARE(form->LabelOperacio->text(), kQuestion);
       QCOMPARE(QGuiApplication::clipboard()->text(), reading ? duringWait : sentinel);

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the voice's end-to-end test and its benchmark: starts a
+# Sourced by the voice's end-to-end test and its benchmarks: starts a
 # speech-dispatcher of their own, with its sound going to ALSA's null device.
 # Needs $work (a scratch folder, removed by the caller) and fills $groups
 # with the process groups the caller kills at the end.
@@ -44,4 +44,15 @@ start_speech_service() {
 stop_started_groups() {
   for g in "${groups[@]}"; do kill -KILL -- "-$g" 2>/dev/null || true; done
   wait 2>/dev/null || true
+}
+
+# use_own_speech_service: all of the above for a caller with nothing else to
+# start: a scratch folder in $work, removed at exit with everything started,
+# and the service running on "$work/run".
+use_own_speech_service() {
+  work=$(mktemp -d)
+  groups=()
+  trap 'stop_started_groups; rm -rf "$work"' EXIT
+  prepare_speech_service
+  start_speech_service "$work/run"
 }
