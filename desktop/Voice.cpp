@@ -86,11 +86,17 @@ public:
   // Only the latest text counts: one the thread has not reached yet when the
   // next arrives would be cut off at once anyway. Getting ready never
   // replaces a text still waiting: speaking it gets ready too.
+  // A text to follow the one being spoken, posted while that one is still
+  // pending, keeps it: the two go in turn.
   void Post(Request request) {
     {
       QMutexLocker lock(&mutex_);
-      if (request.text || !pending_ || !pending_->text)
+      if (request.text && request.after && pending_ && pending_->text && !pending_->after) {
+        pendingAfter_ = std::move(request);
+      } else if (request.text || !pending_ || !pending_->text) {
         pending_ = std::move(request);
+        pendingAfter_.reset();
+      }
     }
     QMetaObject::invokeMethod(this, &SpeechHome::TakePending, Qt::QueuedConnection);
   }
@@ -111,10 +117,17 @@ signals:
 private:
   void TakePending() {
     std::optional<Request> request;
+    std::optional<Request> after;
     {
       QMutexLocker lock(&mutex_);
       request.swap(pending_);
+      after.swap(pendingAfter_);
     }
+    Take(std::move(request));
+    Take(std::move(after));
+  }
+
+  void Take(std::optional<Request> request) {
     if (!request)
       return;
     if (!request->text) {
@@ -135,7 +148,16 @@ private:
     if (!speaking_ || *speaking_ != messageId)
       return;
     speaking_.reset();
-    SayWaiting();
+    if (waiting_) {
+      SayWaiting();
+      return;
+    }
+    // The voices are asked for only once a text has been spoken to its end
+    // and none waits: while it lists them the service takes no other
+    // command, for up to a second, and a listing asked for beside the first
+    // question went before it, so the question waited for it.
+    if (!voices_ && !listing_)
+      ListVoices();
   }
 
   void SayWaiting() {
@@ -164,10 +186,6 @@ private:
       const int id = spd_say(connection_, SPD_TEXT, request.text->toUtf8().constData());
       if (id >= 0) {
         speaking_ = static_cast<size_t>(id);
-        // Only now, with the first text on its way: while it lists its
-        // voices the service takes no other command, for seconds.
-        if (!voices_ && !listing_)
-          ListVoices();
         return;
       }
       broken_ = true;
@@ -323,6 +341,7 @@ private:
   const int retryMs_;
   QMutex mutex_;
   std::optional<Request> pending_;
+  std::optional<Request> pendingAfter_; // to follow pending_
   SPDConnection *connection_ = nullptr;
   bool tried_ = false;
   bool broken_ = false;

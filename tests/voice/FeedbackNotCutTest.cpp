@@ -116,10 +116,17 @@ private slots:
     QVERIFY(service.Start());
     // Each text may connect again; a short bound.
     speaker = MakeDesktopSpeaker(0, 200);
-    // Spoken to its end first: the voices are listed meanwhile, and the
-    // service takes no other command until it has.
+    // Spoken to its end first: the voices are listed then, and the service
+    // takes no other command until it has, so the modules are held only
+    // after that.
     speaker->Say(QStringLiteral("2 per 3"), Language::Catalan);
     QTRY_VERIFY_WITH_TIMEOUT(After(Events(service.Log()), "2 per 3").contains(Event::End), 150000);
+    const auto listed = [&service] {
+      const QByteArray log = service.Log();
+      const qsizetype asked = log.indexOf("LIST SYNTHESIS_VOICES");
+      return asked >= 0 && log.indexOf("VOICE LIST SENT", asked) >= 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listed(), 150000);
 
     if (!killed)
       service.HoldModules();
