@@ -582,9 +582,11 @@ void TFormPrincipal::TakeChildName(const QString &name) {
   pastMissesRecalled_ = false;
   if (settingsTaken_ && RehearsalOn())
     RecallPastMisses();
-  // The new log begins as a run's does, with the exercise's header.
+  // The new log begins as a run's does, with the exercise's header. During a
+  // check's or a give-up's wait the question that ends the wait is the new
+  // run's first: one shown now would be gone before it could be answered.
   if (begun)
-    SelectExercise(ExerciseTitle);
+    SelectExercise(ExerciseTitle, /*ask=*/BitBtnDAcord->isEnabled());
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event) {
@@ -1027,7 +1029,7 @@ void TFormPrincipal::MakeQuestion() {
   EditResultat->setFocus();
 }
 
-void TFormPrincipal::SelectExercise(const QString &title) {
+void TFormPrincipal::SelectExercise(const QString &title, bool ask) {
   // The title may be ExerciseTitle itself ("Iniciar de nou").
   const QString recorded = title;
   QuestionCount = 0;
@@ -1037,8 +1039,10 @@ void TFormPrincipal::SelectExercise(const QString &title) {
   WriteCorrectCount();
   AppendLogLine(QString());
   AppendLogLine(TimeOfDay());
-  EditResultat->clear();
-  MakeQuestion();
+  if (ask) {
+    EditResultat->clear();
+    MakeQuestion();
+  }
   AppendLogLine(recorded);
   // The header's line stays as it is; a teacher's choice of tables that
   // narrows this exercise follows it on a line of its own.

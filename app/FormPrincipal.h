@@ -178,7 +178,7 @@ public:
   static constexpr int OuterWidth = MainWindowLayout::OuterWidth;
 
   // ---- Drill operations. ----
-  void SelectExercise(const QString &title);
+  void SelectExercise(const QString &title, bool ask = true);
   void MakeQuestion();
   // The exercise whose radio button is selected.
   ExerciseMode SelectedMode() const;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "AboutBox.h"
@@ -264,6 +265,33 @@ private slots:
     QCOMPARE(RunFiles(Shared(), QStringLiteral(".txt")).size(), 2);
     QCOMPARE(RowsOf(Shared() + QLatin1Char('/') + QFileInfo(annaRecord).fileName()),
              (QMap<QString, int>{{"Anna", 2}}));
+  }
+
+  // A new name given while a right answer's feedback shows: the feedback
+  // stays to the end of its wait, and the question after it is the new
+  // run's first, with no question in between that the wait would replace.
+  void renamedDuringTheCheckWait() {
+    AnnaAtAMachineOfBielsClass();
+    Start();
+    form->StartDefaultExercise();
+    form->CheckDelay = 200;
+    QString labelAfterRename, fieldAfterRename;
+    form->AskChildName = [](const QString &) { return std::optional<QString>("Biel"); };
+    QTimer::singleShot(0, this, [&] {
+      form->MenuNomDeLAlumne->trigger();
+      labelAfterRename = form->LabelOperacio->text();
+      fieldAfterRename = form->EditResultat->text();
+    });
+    Answer(QStringLiteral("7 x 8"), QStringLiteral("56"));
+    QCOMPARE(form->ChildName, QStringLiteral("Biel"));
+    QCOMPARE(labelAfterRename, QStringLiteral("7 x 8 = 56"));
+    QCOMPARE(fieldAfterRename, form->RightAnswerText);
+    // The wait's own question is the one to answer, in the new run.
+    QVERIFY(form->EditResultat->isEnabled());
+    QVERIFY(form->EditResultat->text().isEmpty());
+    QVERIFY(!form->LabelOperacio->text().contains(QLatin1Char('=')));
+    QCOMPARE(form->QuestionCount, 0);
+    QVERIFY(form->LogFile.Path().contains(QStringLiteral("_Biel_")));
   }
 
   // Biel's misses come back once Biel sits at the machine.

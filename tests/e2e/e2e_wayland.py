@@ -78,9 +78,10 @@ def steps():
 
     step("2: a right answer")
     answer(product)
+    # The count and the feedback change in one go, so from here the label
+    # holds the feedback until the next question, which may read the same.
     label_shows("Correctes: 1")
-    next_shown, next_product = wait_for("the next question", lambda: (
-        question() if question()[0] != shown else None))
+    next_shown, next_product = question()
     print("step 2 ok: next question '%s'" % next_shown)
 
     step("3: a wrong answer puts the question back")
