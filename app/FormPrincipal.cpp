@@ -806,10 +806,10 @@ void TFormPrincipal::MenuLlegirEnVeuAltaClick() {
     voice_.PrepareIfOn();
 }
 
-void TFormPrincipal::HandOff(const QString &text) {
+void TFormPrincipal::HandOff(const QString &text, bool after) {
   if (ReadingOn())
     CopyTextToClipboard(text);
-  Speak(text);
+  Speak(text, after);
 }
 
 void TFormPrincipal::Speak(const QString &text, bool after) {
@@ -1017,7 +1017,7 @@ void TFormPrincipal::UpdateExerciseTabStop() {
   }
 }
 
-void TFormPrincipal::MakeQuestion() {
+void TFormPrincipal::MakeQuestion(bool afterVoice) {
   // With every table and no rehearsal, exactly the questions and draws of
   // QuestionText.
   questionMode_ = SelectedMode();
@@ -1025,7 +1025,7 @@ void TFormPrincipal::MakeQuestion() {
       NextQuestion(questionMode_, Tables, RehearsalOn() ? &MissedFacts : nullptr, Random));
   questionShown_.start();
   const std::optional<Language> language = CurrentLanguage();
-  HandOff(SpokenQuestion(LabelOperacio->text(), language ? &*language : nullptr));
+  HandOff(SpokenQuestion(LabelOperacio->text(), language ? &*language : nullptr), afterVoice);
   EditResultat->setFocus();
 }
 

@@ -179,7 +179,10 @@ public:
 
   // ---- Drill operations. ----
   void SelectExercise(const QString &title, bool ask = true);
-  void MakeQuestion();
+  // afterVoice: the voice says the question once the feedback or solution
+  // before it has been spoken to its end, rather than cutting it off; the
+  // screen shows it at once either way.
+  void MakeQuestion(bool afterVoice = false);
   // The exercise whose radio button is selected.
   ExerciseMode SelectedMode() const;
   // The radio button of an exercise.
@@ -328,8 +331,8 @@ private:
   // The radio button of the exercise group that Tab stops at.
   void UpdateExerciseTabStop();
   // Hands a new question, solution or feedback text to the clipboard and to
-  // the voice, each when its option is on.
-  void HandOff(const QString &text);
+  // the voice, each when its option is on; after as for Speak.
+  void HandOff(const QString &text, bool after = false);
   // Only the voice: a question that comes back after a wrong answer is heard
   // again, while the clipboard keeps the feedback.
   // After: once what is being spoken has ended, rather than cutting it off.

@@ -80,8 +80,10 @@ void TFormPrincipal::BitBtnDAcordClick() {
     EditResultat->setEnabled(true);
     EditResultat->clear();
     // Even when an exercise was chosen during the wait and already shows a
-    // question of its own: a right answer always moves on.
-    MakeQuestion();
+    // question of its own: a right answer always moves on. The screen's wait
+    // is no measure of the voice's: a slow voice is still saying the
+    // feedback.
+    MakeQuestion(/*afterVoice=*/true);
   } else {
     AppendLogLine(WrongAnswerLine(question, typed, QuestionCount, CorrectCount));
     LabelOperacio->setText(question + QStringLiteral(" = ") + WrongAnswerText);
@@ -126,7 +128,8 @@ void TFormPrincipal::ButtonNouClick() {
   const std::optional<Language> language = CurrentLanguage();
   HandOff(SpokenSolution(solution, language ? &*language : nullptr));
   Delay(SolutionDelay);
-  MakeQuestion();
+  // A slow voice takes longer than the wait to say a long solution.
+  MakeQuestion(/*afterVoice=*/true);
   ++QuestionCount;
   WriteQuestionCount();
   // The label already holds the next question, and that is what the line

@@ -215,7 +215,9 @@ def wayland_case(platform, home, scale, keypad, want, variable):
         problems.append("the compositor draws the frame")
     # The surface must not reach past the window geometry: the compositor
     # would count the extra rows as part of the window. One row more is what
-    # Qt's own frame gives at some factors, whatever the program does (the
+    # Qt's own frame gives at some factors, whatever the program does: its
+    # rows are a fixed number of the compositor's pixels, and the window
+    # inside them may need a height no whole logical height draws to (the
     # README says so); it is shown, not failed.
     note = ""
     for width, height, scale in wayland_buffers(path)[-1:]:

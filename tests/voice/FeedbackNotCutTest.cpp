@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// After a wrong answer the question comes back on the screen after its wait,
-// but the voice says it only once the feedback has been spoken: the real
-// main window and speaker, against a real speech-dispatcher of the test's own
-// speaking slowly. The wait is set to nothing, so the question is handed
-// over while the feedback is still being spoken; the service's log shows the
-// feedback spoken to its end, not cancelled, before the question arrives.
-// When the end never comes, the speaker's own bound lets the question go.
+// After an answer or a give-up the screen moves on after its wait, but the
+// voice says the question only once the feedback or the solution has been
+// spoken: the real main window and speaker, against a real speech-dispatcher
+// of the test's own speaking slowly. The wait is set to nothing, so the
+// question is handed over while the feedback is still being spoken; the
+// service's log shows the feedback spoken to its end, not cancelled, before
+// the question arrives. When the end never comes, the speaker's own bound
+// lets the question go.
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include "AboutBox.h"
+#include "AnswerCheck.h"
 #include "FormPrincipal.h"
 #include "SpeechService.h"
 #include "SpokenForm.h"
@@ -52,13 +54,27 @@ QList<int> After(const QList<Event> &events, const QByteArray &text) {
   return kinds;
 }
 
+enum class Action { Wrong, Right, GiveUp };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Action)
 
 class TestFeedbackNotCut : public QObject {
   Q_OBJECT
 
 private slots:
+  // A wrong answer brings its question back; a right one and a give-up
+  // bring a new one.
+  void questionWaitsForTheFeedback_data() {
+    QTest::addColumn<Action>("action");
+    QTest::newRow("wrong") << Action::Wrong;
+    QTest::newRow("right") << Action::Right;
+    QTest::newRow("give-up") << Action::GiveUp;
+  }
+
   void questionWaitsForTheFeedback() {
+    QFETCH(Action, action);
     SpeechService service;
     QVERIFY(service.Prepare("DefaultRate -50\n"));
     QVERIFY(service.Start());
@@ -69,6 +85,7 @@ private slots:
     form->show();
     form->MenuLlegirEnVeuAlta->trigger();
     form->CheckDelay = 0;
+    form->SolutionDelay = 0;
     const Language catalan = Language::Catalan;
     const auto spoken = [&catalan](const QString &question) {
       return SpokenQuestion(question, &catalan).toUtf8();
@@ -81,15 +98,27 @@ private slots:
 
     const QString question = first == spoken(QStringLiteral("7 x 8")) ? QStringLiteral("6 x 9")
                                                                       : QStringLiteral("7 x 8");
-    const QByteArray feedback = form->WrongAnswerText.toUtf8();
     const qsizetype before = Events(service.Log()).size();
     form->LabelOperacio->setText(question);
-    form->EditResultat->setText(QStringLiteral("1"));
-    form->BitBtnDAcord->click();
-    // The screen has the question back at once.
-    QCOMPARE(form->LabelOperacio->text(), question);
+    QByteArray feedback;
+    if (action == Action::GiveUp) {
+      feedback =
+          SpokenSolution(question + QStringLiteral(" = ") + ExpectedAnswer(question), &catalan)
+              .toUtf8();
+      form->ButtonNou->click();
+    } else {
+      const bool right = action == Action::Right;
+      feedback = (right ? form->RightAnswerText : form->WrongAnswerText).toUtf8();
+      form->EditResultat->setText(right ? ExpectedAnswer(question) : QStringLiteral("1"));
+      form->BitBtnDAcord->click();
+    }
+    // The screen has a question at once, the same one after a wrong answer.
+    const QString next = form->LabelOperacio->text();
+    QVERIFY2(!next.contains(QLatin1Char('=')), qPrintable(next));
+    if (action == Action::Wrong)
+      QCOMPARE(next, question);
     QTRY_VERIFY_WITH_TIMEOUT(
-        After(Events(service.Log()).mid(before), spoken(question)).contains(Event::End), 60000);
+        After(Events(service.Log()).mid(before), spoken(next)).contains(Event::End), 60000);
     const QList<int> afterFeedback = After(Events(service.Log()).mid(before), feedback);
     QVERIFY2(!afterFeedback.contains(Event::Cancel), "the feedback was cut off");
     QCOMPARE(afterFeedback, QList<int>{Event::End});

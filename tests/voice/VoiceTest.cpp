@@ -188,10 +188,10 @@ private slots:
     QCOMPARE(speaker->said.size(), seen.size() + 1);
     QCOMPARE(speaker->said.last().text, SpokenQuestion(form->LabelOperacio->text(), &language));
     QCOMPARE(speaker->said.last().language, language);
-    // The feedback is never cut off by the question it brings back; a new
-    // question cuts off what is still being said.
+    // The feedback or solution is never cut off by the question that
+    // follows it, whether that question is the same or a new one.
     QVERIFY(!seen.last().after);
-    QCOMPARE(speaker->said.last().after, action == Action::Wrong);
+    QVERIFY(speaker->said.last().after);
     if (action == Action::Wrong) {
       QCOMPARE(form->LabelOperacio->text(), kQuestion);
       QCOMPARE(QGuiApplication::clipboard()->text(), reading ? duringWait : sentinel);
@@ -222,6 +222,8 @@ private slots:
       QCOMPARE(speaker->said.size(), before + 1);
       QCOMPARE(speaker->said.last().text, SpokenQuestion(form->LabelOperacio->text(), &language));
       QCOMPARE(speaker->said.last().language, language);
+      // A choice of the child's own cuts off whatever is still being said.
+      QVERIFY(!speaker->said.last().after);
     }
   }
 
