@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <cstdio>
+#include <span>
 
 #include "Fluency.h"
 
@@ -23,6 +25,16 @@ struct FolderCounts;
 // fluencyTenths tenths of a second count as fluent.
 int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err,
                      int fluencyTenths = DefaultFluencyTenths);
+
+// How many answers took so many tenths of a second.
+struct TenthsCount {
+  std::int32_t tenths = 0;
+  std::uint32_t count = 0;
+};
+// The median of counted answers, in seconds, as the summary gives it: the
+// middle answer's, or halfway between the two middle ones; 0 for none. The
+// counts in the order of their tenths.
+double MedianSeconds(std::span<const TenthsCount> counts);
 
 // The reading every report of a folder shares: reads the folder into
 // records and returns 0, or says on err why not and returns 2.

@@ -225,7 +225,7 @@ QString RecordLine(const RecordRow &row) {
   return line;
 }
 
-RecordParser::RecordParser(RecordSink &sink) : sink_(sink) {}
+RecordParser::RecordParser(RecordSink &sink, Take take) : sink_(sink), take_(take) {}
 
 bool RecordParser::Feed(QByteArrayView bytes) {
   while (!bytes.isEmpty() && state_ != State::NotRecord) {
@@ -447,6 +447,22 @@ void RecordParser::TakeHeader(QByteArrayView line) {
 }
 
 bool RecordParser::TakeRow(QByteArrayView text) {
+  if (take_ == Take::ChildAndMode && Find(text, '"') < 0) {
+    // The second and fourth fields of a line without quotes; a line with
+    // quotes is read whole below, as whether it is a row decides how the
+    // lines after it are read.
+    qsizetype commas[4] = {-1, -1, -1, -1};
+    for (qsizetype i = 0, from = 0; i < 4; from = commas[i++] + 1)
+      if ((commas[i] = Find(text, ',', from)) < 0)
+        return false;
+    RecordFields row;
+    row.child = text.sliced(commas[0] + 1, commas[1] - commas[0] - 1);
+    if (row.child.isEmpty() ||
+        !ReadMode(text.sliced(commas[2] + 1, commas[3] - commas[2] - 1), row.exercise))
+      return false;
+    sink_.Row(row);
+    return true;
+  }
   if (Find(text, '\0') >= 0)
     return false;
   if (!SplitFields(text, views_, scratch_) || qsizetype(views_.size()) != columns_)

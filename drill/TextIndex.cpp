@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextIndex.h"
+
+#include <cstring>
+
+namespace {
+
+// FNV-1a: the texts are short, and a call to a general hash costs more than
+// hashing them here.
+std::uint64_t HashOf(QByteArrayView text) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : text)
+    hash = (hash ^ std::uint8_t(c)) * 1099511628211u;
+  return hash ^ (hash >> 29);
+}
+
+} // namespace
+
+std::pair<std::int32_t, bool> TextIndex::Find(QByteArrayView text) {
+  if (slots_.empty())
+    slots_.assign(1024, 0);
+  const std::uint64_t hash = HashOf(text);
+  const std::uint64_t tag = hash & 0xFFFFFFFF00000000u;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = std::size_t(hash) & mask;; slot = (slot + 1) & mask) {
+    const std::uint64_t entry = slots_[slot];
+    if (entry == 0) {
+      bytes_.append(text.data(), std::size_t(text.size()));
+      ends_.push_back(std::uint32_t(bytes_.size()));
+      slots_[slot] = tag | ends_.size();
+      if (ends_.size() * 2 > slots_.size())
+        Grow();
+      return {std::int32_t(ends_.size() - 1), true};
+    }
+    if ((entry & 0xFFFFFFFF00000000u) != tag)
+      continue;
+    const auto at = std::int32_t((entry & 0xFFFFFFFF) - 1);
+    const QByteArrayView known = Text(at);
+    if (known.size() == text.size() &&
+        std::memcmp(known.data(), text.data(), std::size_t(text.size())) == 0)
+      return {at, false};
+  }
+}
+
+void TextIndex::Grow() {
+  slots_.assign(slots_.size() * 2, 0);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = 0; at < ends_.size(); ++at) {
+    const std::uint64_t hash = HashOf(Text(std::int32_t(at)));
+    std::size_t slot = std::size_t(hash) & mask;
+    while (slots_[slot] != 0)
+      slot = (slot + 1) & mask;
+    slots_[slot] = (hash & 0xFFFFFFFF00000000u) | (at + 1);
+  }
+}
