@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <numeric>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "CsvField.h"
@@ -122,7 +124,9 @@ public:
   std::uint8_t exercise = 0;
 
   void Row(const RecordFields &row) override {
-    if (kind == Kind::Mixed || (kind == Kind::One && row.exercise == exercise && row.child == raw_))
+    if (kind == Kind::Mixed ||
+        (kind == Kind::One && row.exercise == exercise && row.child.size() == raw_.size() &&
+         std::memcmp(row.child.data(), raw_.constData(), std::size_t(raw_.size())) == 0))
       return;
     const QByteArray utf8 = ChildKeyOf(row.child);
     const QByteArrayView key = utf8.isNull() ? row.child : QByteArrayView(utf8);
@@ -147,34 +151,34 @@ private:
 struct FactTable {
   std::mutex lock; // held by the one thread counting this exercise's rows
   TextIndex written;
-  std::vector<std::uint64_t> order;  // per written form
-  std::vector<std::int32_t> keyAt;   // in keys, or -1: the written form
-  std::vector<std::int32_t> fieldAt; // in fields, or -1: the key
-  TextIndex keys;
-  TextIndex fields;
+  std::vector<std::uint64_t> order; // per written form
+  // The written forms that are not their facts' keys or fields, and where
+  // these are in texts.
+  std::unordered_map<std::int32_t, std::pair<std::int32_t, std::int32_t>> unlike;
+  TextIndex texts;
 
   std::int32_t Find(QByteArrayView text) {
     const auto [at, added] = written.Find(text);
     if (added) {
       const FactOrder fact = FactOrderOf(text);
       order.push_back(fact.order);
+      if (IsOwnCsvField(text) && fact.key == QLatin1StringView(text))
+        return at;
       const QByteArray key = fact.key.toUtf8();
-      keyAt.push_back(key == text ? -1 : keys.Find(key).first);
       std::string field;
       AppendCsvField(field, fact.key);
-      fieldAt.push_back(QByteArrayView(field) == QByteArrayView(key)
-                            ? -1
-                            : fields.Find(QByteArrayView(field)).first);
+      if (key != text || QByteArrayView(field) != QByteArrayView(key))
+        unlike[at] = {texts.Find(key).first, texts.Find(QByteArrayView(field)).first};
     }
     return at;
   }
   QByteArrayView Key(std::int32_t at) const {
-    const std::int32_t key = keyAt[std::size_t(at)];
-    return key < 0 ? written.Text(at) : keys.Text(key);
+    const auto found = unlike.find(at);
+    return found == unlike.end() ? written.Text(at) : texts.Text(found->second.first);
   }
   QByteArrayView Field(std::int32_t at) const {
-    const std::int32_t field = fieldAt[std::size_t(at)];
-    return field < 0 ? Key(at) : fields.Text(field);
+    const auto found = unlike.find(at);
+    return found == unlike.end() ? written.Text(at) : texts.Text(found->second.second);
   }
 };
 
@@ -286,61 +290,80 @@ private:
   NumberMap groups_; // written form to its place in counts_
   NumberMap tenths_; // place in counts_ and tenths to answers
   std::vector<Counts> counts_;
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> cells_;
+  std::vector<TenthsCount> cells_;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> order_; // sorting key, place in counts_
   std::vector<TenthsCount> median_;
 };
 
 void ExerciseTally::Finish(std::vector<ReportEntry> &entries, std::string &fields) {
   entries.clear();
   fields.clear();
-  // Each fact's tenths together, in their order.
-  cells_.clear();
-  cells_.reserve(tenths_.Size());
-  tenths_.Each([this](std::uint64_t key, std::uint32_t count) { cells_.emplace_back(key, count); });
-  std::sort(cells_.begin(), cells_.end());
+  // Each fact's counts of tenths together, in the order of the tenths: by
+  // their fact first, then the few of each fact by their tenths.
   std::vector<std::uint32_t> cellsOf(counts_.size() + 1, 0);
-  for (const auto &cell : cells_)
-    ++cellsOf[std::size_t(cell.first >> 32) + 1];
+  tenths_.Each([&](std::uint64_t key, std::uint32_t) { ++cellsOf[std::size_t(key >> 32) + 1]; });
   std::partial_sum(cellsOf.begin(), cellsOf.end(), cellsOf.begin());
+  cells_.resize(tenths_.Size());
+  {
+    std::vector<std::uint32_t> next(cellsOf.begin(), cellsOf.end() - 1);
+    tenths_.Each([&](std::uint64_t key, std::uint32_t count) {
+      cells_[next[std::size_t(key >> 32)]++] = {std::int32_t(key & 0xFFFFFFFF), count};
+    });
+  }
+  const auto byTenths = [](const TenthsCount &a, const TenthsCount &b) {
+    return a.tenths < b.tenths;
+  };
+  for (std::size_t group = 0; group < counts_.size(); ++group)
+    std::sort(cells_.begin() + cellsOf[group], cells_.begin() + cellsOf[group + 1], byTenths);
 
-  // Facts by their numbers, then their keys; written forms of one fact
-  // next to each other, to be counted as one.
-  std::vector<std::uint32_t> order(counts_.size());
-  std::iota(order.begin(), order.end(), 0u);
+  // Facts by their numbers, then their keys, which only texts that are not
+  // facts and written forms of one fact share; the forms of one fact are
+  // counted as one.
   const FactTable &facts = *facts_;
-  const auto keyOf = [&](std::uint32_t group) { return facts.Key(counts_[group].fact); };
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    const std::uint64_t orderA = facts.order[std::size_t(counts_[a].fact)];
-    const std::uint64_t orderB = facts.order[std::size_t(counts_[b].fact)];
-    if (orderA != orderB)
-      return orderA < orderB;
-    const QByteArrayView keyA = keyOf(a), keyB = keyOf(b);
-    return keyA != keyB && QString::fromUtf8(keyA) < QString::fromUtf8(keyB);
-  });
-  for (std::size_t begin = 0; begin < order.size();) {
-    std::size_t end = begin + 1;
-    while (end < order.size() && keyOf(order[end]) == keyOf(order[begin]))
+  order_.resize(counts_.size());
+  for (std::size_t group = 0; group < counts_.size(); ++group)
+    order_[group] = {facts.order[std::size_t(counts_[group].fact)], std::uint32_t(group)};
+  std::sort(order_.begin(), order_.end());
+  const auto keyOf = [&](std::size_t at) { return facts.Key(counts_[order_[at].second].fact); };
+  for (std::size_t begin = 0, end; begin < order_.size(); begin = end) {
+    for (end = begin + 1; end < order_.size() && order_[end].first == order_[begin].first;)
+      ++end;
+    if (end - begin > 1)
+      std::sort(order_.begin() + std::ptrdiff_t(begin), order_.begin() + std::ptrdiff_t(end),
+                [&](const auto &a, const auto &b) {
+                  return QString::fromUtf8(facts.Key(counts_[a.second].fact)) <
+                         QString::fromUtf8(facts.Key(counts_[b.second].fact));
+                });
+  }
+  for (std::size_t begin = 0, end; begin < order_.size(); begin = end) {
+    end = begin + 1;
+    while (end < order_.size() && order_[end].first == order_[begin].first &&
+           keyOf(end) == keyOf(begin))
       ++end;
     Tally tally;
-    median_.clear();
     for (std::size_t at = begin; at < end; ++at) {
-      const Counts &counts = counts_[order[at]];
+      const Counts &counts = counts_[order_[at].second];
       tally.right += counts.right;
       tally.wrong += counts.wrong;
       tally.gaveUp += counts.gaveUp;
       tally.fluent += counts.fluent;
-      for (std::uint32_t cell = cellsOf[order[at]]; cell < cellsOf[order[at] + 1]; ++cell)
-        median_.push_back({std::int32_t(cells_[cell].first & 0xFFFFFFFF), cells_[cell].second});
     }
-    if (end - begin > 1)
-      std::sort(median_.begin(), median_.end(),
-                [](const TenthsCount &a, const TenthsCount &b) { return a.tenths < b.tenths; });
     tally.asked = tally.right + tally.wrong + tally.gaveUp;
-    tally.medianSeconds = MedianSeconds(median_);
-    const QByteArrayView field = facts.Field(counts_[order[begin]].fact);
+    const std::uint32_t group = order_[begin].second;
+    if (end - begin == 1) {
+      tally.medianSeconds = MedianSeconds(
+          std::span(cells_.data() + cellsOf[group], cellsOf[group + 1] - cellsOf[group]));
+    } else {
+      median_.clear();
+      for (std::size_t at = begin; at < end; ++at)
+        median_.insert(median_.end(), cells_.begin() + cellsOf[order_[at].second],
+                       cells_.begin() + cellsOf[order_[at].second + 1]);
+      std::sort(median_.begin(), median_.end(), byTenths);
+      tally.medianSeconds = MedianSeconds(median_);
+    }
+    const QByteArrayView field = facts.Field(counts_[group].fact);
     fields.append(field.data(), std::size_t(field.size()));
     entries.push_back({tally, std::uint32_t(fields.size())});
-    begin = end;
   }
 }
 

@@ -120,7 +120,8 @@ private:
   void TooLong();
   void Damaged();
   void TakeHeader(QByteArrayView line);
-  bool TakeRow(QByteArrayView text);
+  // plain: the text holds no quote.
+  bool TakeRow(QByteArrayView text, bool plain = false);
 
   RecordSink &sink_;
   Take take_;

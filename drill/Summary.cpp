@@ -50,7 +50,7 @@ bool ChildNameBefore(const QString &a, const QString &b) {
 }
 
 FactOrder FactOrderOf(QByteArrayView written) {
-  const QString text = ReadCsvText(written);
+  const QString text = IsOwnCsvField(written) ? QString::fromLatin1(written) : ReadCsvText(written);
   const std::optional<Fact> fact = FactOf(text);
   FactOrder order{text, FactOrderKey(fact)};
   // The program writes facts as their keys already. A form of a fact is

@@ -19,22 +19,18 @@ std::uint64_t HashOf(QByteArrayView text) {
 std::pair<std::int32_t, bool> TextIndex::Find(QByteArrayView text) {
   if (slots_.empty())
     slots_.assign(1024, 0);
-  const std::uint64_t hash = HashOf(text);
-  const std::uint64_t tag = hash & 0xFFFFFFFF00000000u;
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = std::size_t(hash) & mask;; slot = (slot + 1) & mask) {
-    const std::uint64_t entry = slots_[slot];
+  for (std::size_t slot = std::size_t(HashOf(text)) & mask;; slot = (slot + 1) & mask) {
+    const std::uint32_t entry = slots_[slot];
     if (entry == 0) {
       bytes_.append(text.data(), std::size_t(text.size()));
       ends_.push_back(std::uint32_t(bytes_.size()));
-      slots_[slot] = tag | ends_.size();
+      slots_[slot] = std::uint32_t(ends_.size());
       if (ends_.size() * 2 > slots_.size())
         Grow();
       return {std::int32_t(ends_.size() - 1), true};
     }
-    if ((entry & 0xFFFFFFFF00000000u) != tag)
-      continue;
-    const auto at = std::int32_t((entry & 0xFFFFFFFF) - 1);
+    const auto at = std::int32_t(entry - 1);
     const QByteArrayView known = Text(at);
     if (known.size() == text.size() &&
         std::memcmp(known.data(), text.data(), std::size_t(text.size())) == 0)
@@ -46,10 +42,9 @@ void TextIndex::Grow() {
   slots_.assign(slots_.size() * 2, 0);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = 0; at < ends_.size(); ++at) {
-    const std::uint64_t hash = HashOf(Text(std::int32_t(at)));
-    std::size_t slot = std::size_t(hash) & mask;
+    std::size_t slot = std::size_t(HashOf(Text(std::int32_t(at)))) & mask;
     while (slots_[slot] != 0)
       slot = (slot + 1) & mask;
-    slots_[slot] = (hash & 0xFFFFFFFF00000000u) | (at + 1);
+    slots_[slot] = std::uint32_t(at + 1);
   }
 }

@@ -2,8 +2,8 @@
 // Texts as they stand in the record files, to small numbers, without an
 // allocation for a text seen before: the summary looks up every row's child
 // and fact, so a lookup must cost little more than comparing the bytes. The
-// texts lie end to end in one buffer, each slot keeps part of its text's
-// hash, and most lookups touch one slot and one text.
+// texts lie end to end in one buffer, with a few bytes more per text: a
+// class's facts take little room.
 #pragma once
 
 #include <QByteArrayView>
@@ -27,7 +27,6 @@ private:
   void Grow();
   std::string bytes_;
   std::vector<std::uint32_t> ends_;
-  // The hash's high half and the text's number plus one; 0 for free. A
-  // power of two in size.
-  std::vector<std::uint64_t> slots_;
+  // The text's number plus one; 0 for free. A power of two in size.
+  std::vector<std::uint32_t> slots_;
 };
