@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -501,18 +502,50 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
   // Each exercise's facts in one table, which one thread at a time fills:
   // two threads rarely count the same exercise at once.
   std::array<FactTable, Exercises.size()> facts;
-  std::atomic<std::size_t> nextPart{0};
-  std::mutex turnLock;
-  std::condition_variable turnTaken;
-  std::size_t turn = 0; // the part whose lines are written next
-  OnEveryCore([&](unsigned) {
-    ExerciseTally tally(fluencyTenths);
+  // Parts are written in their order as they are done; a thread that is
+  // done before the parts before it leaves its lines for the thread that
+  // writes them and goes on, a few parts ahead at most, so that few parts'
+  // lines wait at once.
+  constexpr std::size_t Ahead = 2;
+  struct DonePart {
     std::vector<ReportEntry> entries;
     std::string fields;
+  };
+  std::map<std::size_t, DonePart> done;
+  std::mutex turnLock;
+  std::condition_variable turnTaken;
+  std::size_t nextPart = 0;
+  std::size_t turn = 0; // the part whose lines are written next
+  const auto writeDone = [&] {
+    for (auto first = done.begin(); first != done.end() && first->first == turn;
+         first = done.erase(first), ++turn) {
+      const ReportPart &part = parts[turn];
+      const ExerciseMode mode = Exercises[part.exercise].mode;
+      std::uint32_t fieldBegin = 0;
+      for (const ReportEntry &entry : first->second.entries) {
+        writer.Add(names[std::size_t(part.child)], mode,
+                   std::string_view(first->second.fields)
+                       .substr(fieldBegin, entry.fieldEnd - fieldBegin),
+                   entry.tally);
+        fieldBegin = entry.fieldEnd;
+      }
+    }
+  };
+  OnEveryCore([&](unsigned) {
+    ExerciseTally tally(fluencyTenths);
     std::vector<char> buffer;
     FolderCounts seen;
-    for (std::size_t at; (at = nextPart++) < parts.size();) {
+    for (;;) {
+      std::size_t at = 0;
+      {
+        std::unique_lock hold(turnLock);
+        turnTaken.wait(hold, [&] { return nextPart < turn + Ahead; });
+        if (nextPart >= parts.size())
+          break;
+        at = nextPart++;
+      }
       const ReportPart &part = parts[at];
+      DonePart result;
       {
         FactTable &table = facts[part.exercise];
         const std::lock_guard hold(table.lock);
@@ -523,19 +556,11 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
           const KeptRow &keptRow = kept.rows[row];
           tally.Add(kept.facts.Text(keptRow.fact), keptRow.verdict, keptRow.tenths);
         }
-        tally.Finish(entries, fields);
+        tally.Finish(result.entries, result.fields);
       }
-      std::unique_lock hold(turnLock);
-      turnTaken.wait(hold, [&] { return turn == at; });
-      const ExerciseMode mode = Exercises[part.exercise].mode;
-      std::uint32_t fieldBegin = 0;
-      for (const ReportEntry &entry : entries) {
-        writer.Add(names[std::size_t(part.child)], mode,
-                   std::string_view(fields).substr(fieldBegin, entry.fieldEnd - fieldBegin),
-                   entry.tally);
-        fieldBegin = entry.fieldEnd;
-      }
-      ++turn;
+      const std::lock_guard hold(turnLock);
+      done.emplace(at, std::move(result));
+      writeDone();
       turnTaken.notify_all();
     }
     const std::lock_guard hold(countsLock);

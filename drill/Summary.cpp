@@ -165,14 +165,6 @@ int BitsFor(std::size_t count) {
 } // namespace
 
 Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
-  Make(records, filter, {});
-}
-
-Summary::Summary(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take) {
-  Make(records, filter, take);
-}
-
-void Summary::Make(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take) {
   const std::int32_t from = filter.from.isValid() ? std::int32_t(filter.from.toJulianDay())
                                                   : std::numeric_limits<std::int32_t>::min();
   const std::int32_t to = filter.to.isValid() ? std::int32_t(filter.to.toJulianDay())
@@ -297,11 +289,9 @@ void Summary::Make(const ClassRecords &records, const SummaryFilter &filter, con
   std::size_t groups = 0;
   for (std::size_t i = 0; i < keys.size(); ++i)
     groups += i == 0 || keys[i] >> groupShift != keys[i - 1] >> groupShift;
-  if (!take) {
-    facts_.reserve(groups);
-    factOrder_.reserve(groups);
-    factIds_.reserve(groups);
-  }
+  facts_.reserve(groups);
+  factOrder_.reserve(groups);
+  factIds_.reserve(groups);
   std::vector<std::int32_t> place(childCount, -1); // child rank to its place here
   std::vector<std::int32_t> tenths;
   const auto tenthsOf = [&](std::uint64_t key) {
@@ -341,12 +331,7 @@ void Summary::Make(const ClassRecords &records, const SummaryFilter &filter, con
                     : (tenthsOf(keys[middle - 1]) + tenthsOf(keys[middle])) / 2.0) /
           10;
       const auto fact = std::size_t(factOrder[group & ((std::uint64_t(1) << factBits) - 1)].second);
-      FactTally entry{children_.back(), Exercises[mode].mode, records.facts_[fact], tally};
-      if (take) {
-        take(entry, std::int32_t(fact));
-        continue;
-      }
-      facts_.push_back(std::move(entry));
+      facts_.push_back({children_.back(), Exercises[mode].mode, records.facts_[fact], tally});
       factOrder_.push_back(records.factOrder_[fact]);
       factIds_.push_back(std::int32_t(fact));
     }

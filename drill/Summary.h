@@ -183,12 +183,6 @@ class Summary {
 public:
   Summary() = default;
   explicit Summary(const ClassRecords &records, const SummaryFilter &filter = {});
-  // Hands each entry of Facts(), in order, with its fact's number among the
-  // records' facts, to take, and keeps none: a report that writes the
-  // entries out as they come needs no room for all of them. Facts() is then
-  // empty, and the tallies of a fact, a mode or a grid are not kept either.
-  using TakeFact = std::function<void(const FactTally &entry, std::int32_t fact)>;
-  Summary(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take);
 
   // Children with rows in the filter, in order of their names.
   QStringList Children() const;
@@ -233,7 +227,6 @@ private:
     Tally tally;
   };
   const ModeEntries *EntriesOf(const QString &child, ExerciseMode mode) const;
-  void Make(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take);
 
   std::vector<FactTally> facts_;
   std::vector<std::uint64_t> factOrder_; // beside facts_: the fact's sort key
