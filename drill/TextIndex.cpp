@@ -5,12 +5,26 @@
 
 namespace {
 
-// FNV-1a: the texts are short, and a call to a general hash costs more than
-// hashing them here.
+// The texts are short: eight bytes at a time, mixed by a multiplication,
+// cost less than a general hash's call or a byte at a time.
 std::uint64_t HashOf(QByteArrayView text) {
-  std::uint64_t hash = 14695981039346656037u;
-  for (const char c : text)
-    hash = (hash ^ std::uint8_t(c)) * 1099511628211u;
+  std::uint64_t hash = std::uint64_t(text.size()) * 0x9E3779B97F4A7C15u;
+  qsizetype at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDu;
+    hash ^= hash >> 32;
+  }
+  if (at < text.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, std::size_t(text.size() - at));
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDu;
+  }
+  // The slot is taken from the low bits, which a product alone leaves
+  // unmixed with the high ones.
+  hash ^= hash >> 32;
+  hash *= 0xC4CEB9FE1A85EC53u;
   return hash ^ (hash >> 29);
 }
 
