@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 #include <condition_variable>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <numeric>
 #include <thread>
@@ -255,13 +255,24 @@ class ExerciseTally : public RecordSink {
 public:
   explicit ExerciseTally(int fluencyTenths) : fluencyTenths_(fluencyTenths) {}
 
-  void Start(FactTable &facts) {
+  // child: the key of the child (see ChildKeyOf) whose answers of the
+  // exercise are counted.
+  void Start(FactTable &facts, QByteArrayView child, std::uint8_t exercise) {
     facts_ = &facts;
+    child_ = child;
+    exercise_ = exercise;
+    field_.clear();
     groups_.Clear();
     tenths_.Clear();
     counts_.clear();
   }
-  void Row(const RecordFields &row) override { Add(row.fact, row.verdict, row.tenths); }
+  void Row(const RecordFields &row) override {
+    // Only another run still writing its file since the first look at it
+    // could bring another child's or exercise's rows: they are not this
+    // part's.
+    if (row.exercise == exercise_ && OfChild(row.child))
+      Add(row.fact, row.verdict, row.tenths);
+  }
   void Add(QByteArrayView fact, Verdict verdict, std::int32_t tenths) {
     const std::int32_t written = facts_->Find(fact);
     bool added = false;
@@ -282,12 +293,26 @@ public:
   void Finish(std::vector<ReportEntry> &entries, std::string &fields);
 
 private:
+  bool OfChild(QByteArrayView field) {
+    if (field.size() == field_.size() &&
+        std::memcmp(field.data(), field_.constData(), std::size_t(field.size())) == 0)
+      return true;
+    const QByteArray utf8 = ChildKeyOf(field);
+    if ((utf8.isNull() ? field : QByteArrayView(utf8)) != child_)
+      return false;
+    field_ = field.toByteArray();
+    return true;
+  }
+
   struct Counts {
     std::int32_t fact = 0; // the written form, in the fact table
     int right = 0, wrong = 0, gaveUp = 0, fluent = 0;
   };
   int fluencyTenths_;
   FactTable *facts_ = nullptr;
+  QByteArrayView child_;
+  std::uint8_t exercise_ = 0;
+  QByteArray field_; // the child's field as the last row of the child wrote it
   NumberMap groups_; // written form to its place in counts_
   NumberMap tenths_; // place in counts_ and tenths to answers
   std::vector<Counts> counts_;
@@ -523,10 +548,10 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
       const ExerciseMode mode = Exercises[part.exercise].mode;
       std::uint32_t fieldBegin = 0;
       for (const ReportEntry &entry : first->second.entries) {
-        writer.Add(names[std::size_t(part.child)], mode,
-                   std::string_view(first->second.fields)
-                       .substr(fieldBegin, entry.fieldEnd - fieldBegin),
-                   entry.tally);
+        writer.Add(
+            names[std::size_t(part.child)], mode,
+            std::string_view(first->second.fields).substr(fieldBegin, entry.fieldEnd - fieldBegin),
+            entry.tally);
         fieldBegin = entry.fieldEnd;
       }
     }
@@ -549,7 +574,7 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
       {
         FactTable &table = facts[part.exercise];
         const std::lock_guard hold(table.lock);
-        tally.Start(table);
+        tally.Start(table, children.Text(part.child), part.exercise);
         for (const std::uint32_t file : part.files)
           ++(ReadListedFile(files[file], tally, seen, buffer) ? seen.recordFiles : seen.otherFiles);
         for (const std::uint32_t row : part.kept) {
