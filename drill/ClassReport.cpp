@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <cstring>
 #include <map>
@@ -205,8 +206,15 @@ public:
     }
   }
   void Clear() {
-    if (size_ > 0)
+    // Sized again for what it held: a small part after a big one clears
+    // and goes through a small map.
+    if (size_ * 8 < keys_.size()) {
+      const std::size_t room = std::max<std::size_t>(64, std::bit_ceil(size_ * 4));
+      keys_.assign(room, Free);
+      values_.resize(room);
+    } else if (size_ > 0) {
       std::fill(keys_.begin(), keys_.end(), Free);
+    }
     size_ = 0;
   }
   template <class Take> void Each(const Take &take) const {
