@@ -19,9 +19,12 @@
 #include "Summary.h"
 #include "TextIndex.h"
 
-int ReadReportFolder(const QString &folder, ClassRecords &records, std::FILE *err) {
+namespace {
+
+// 0 for a folder read, or says on err why not and returns 2.
+int StatusOfRead(FolderRead read, const QString &folder, std::FILE *err) {
   const QByteArray name = QFile::encodeName(folder);
-  switch (ReadRecordFolder(folder, records)) {
+  switch (read) {
   case FolderRead::Done:
   case FolderRead::Cancelled:
     return 0;
@@ -33,6 +36,12 @@ int ReadReportFolder(const QString &folder, ClassRecords &records, std::FILE *er
     return 2;
   }
   return 2;
+}
+
+} // namespace
+
+int ReadReportFolder(const QString &folder, ClassRecords &records, std::FILE *err) {
+  return StatusOfRead(ReadRecordFolder(folder, records), folder, err);
 }
 
 void TellPassedOver(const QString &folder, const FolderCounts &records, std::FILE *err) {
@@ -446,18 +455,9 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
   // each child's exercise then reads its own files, on every core.
   FolderCounts counts;
   std::vector<QByteArray> files;
-  switch (ListRecordFiles(folder, files, counts)) {
-  case FolderRead::Done:
-  case FolderRead::Cancelled:
-    break;
-  case FolderRead::Missing:
-    std::fprintf(err, "taulescorvil: %s: no such folder\n", QFile::encodeName(folder).constData());
-    return 2;
-  case FolderRead::Unreadable:
-    std::fprintf(err, "taulescorvil: %s: the folder cannot be read\n",
-                 QFile::encodeName(folder).constData());
-    return 2;
-  }
+  if (const int status = StatusOfRead(ListRecordFiles(folder, files, counts), folder, err);
+      status != 0)
+    return status;
 
   std::mutex countsLock;
   std::vector<FileOwner> owners(files.size());
