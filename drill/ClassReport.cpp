@@ -3,11 +3,28 @@
 
 #include <QFile>
 
-#include "Summary.h"
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <condition_variable>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
-int ReadReportFolder(const QString &folder, ClassRecords &records, std::FILE *err) {
+#include "CsvField.h"
+#include "Summary.h"
+#include "TextIndex.h"
+
+namespace {
+
+// 0 for a folder read, or says on err why not and returns 2.
+int StatusOfRead(FolderRead read, const QString &folder, std::FILE *err) {
   const QByteArray name = QFile::encodeName(folder);
-  switch (ReadRecordFolder(folder, records)) {
+  switch (read) {
   case FolderRead::Done:
   case FolderRead::Cancelled:
     return 0;
@@ -19,6 +36,12 @@ int ReadReportFolder(const QString &folder, ClassRecords &records, std::FILE *er
     return 2;
   }
   return 2;
+}
+
+} // namespace
+
+int ReadReportFolder(const QString &folder, ClassRecords &records, std::FILE *err) {
+  return StatusOfRead(ReadRecordFolder(folder, records), folder, err);
 }
 
 void TellPassedOver(const QString &folder, const FolderCounts &records, std::FILE *err) {
@@ -53,24 +76,530 @@ void TellPassedOver(const QString &folder, const FolderCounts &records, std::FIL
                  QFile::encodeName(folder).constData());
 }
 
+double MedianSeconds(std::span<const TenthsCount> counts) {
+  std::uint64_t total = 0;
+  for (const TenthsCount &count : counts)
+    total += count.count;
+  if (total == 0)
+    return 0;
+  // The answers at ranks (total - 1) / 2 and total / 2: the same one for an
+  // odd number of answers. The sums are those of the summary's own median,
+  // so the report prints the same digits.
+  const std::uint64_t low = (total - 1) / 2;
+  const std::uint64_t high = total / 2;
+  std::int32_t lowTenths = 0;
+  std::uint64_t seen = 0;
+  for (const TenthsCount &count : counts) {
+    if (seen <= low && low < seen + count.count)
+      lowTenths = count.tenths;
+    if (high < seen + count.count)
+      return total % 2 != 0 ? double(count.tenths) / 10 : (lowTenths + count.tenths) / 2.0 / 10;
+    seen += count.count;
+  }
+  return 0;
+}
+
+namespace {
+
+void AddCounts(FolderCounts &to, const FolderCounts &from) {
+  to.badLines += from.badLines;
+  to.recordFiles += from.recordFiles;
+  to.otherFiles += from.otherFiles;
+  to.copiedFiles += from.copiedFiles;
+  to.notFiles += from.notFiles;
+  to.unreadableFiles += from.unreadableFiles;
+  to.unreadableFolders += from.unreadableFolders;
+  to.tooLongPaths += from.tooLongPaths;
+}
+
+// Runs work(worker) on as many threads as the machine has cores, up to a
+// few, the calling thread among them.
+template <class Work> void OnEveryCore(const Work &work) {
+  const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  std::vector<std::thread> threads;
+  for (unsigned worker = 1; worker < cores; ++worker)
+    threads.emplace_back([&work, worker] { work(worker); });
+  work(0);
+  for (std::thread &thread : threads)
+    thread.join();
+}
+
+// Whose rows of which exercise a file holds, as its lines tell at a quick
+// look: the child and exercise of the first line that may be a row, and
+// whether another line names another.
+class FileOwner : public RecordSink {
+public:
+  enum class Kind : std::uint8_t { None, One, Mixed };
+  Kind kind = Kind::None;
+  QByteArray child; // the child's key (see ChildKeyOf)
+  std::uint8_t exercise = 0;
+
+  void Row(const RecordFields &row) override {
+    if (kind == Kind::Mixed ||
+        (kind == Kind::One && row.exercise == exercise && row.child.size() == raw_.size() &&
+         std::memcmp(row.child.data(), raw_.constData(), std::size_t(raw_.size())) == 0))
+      return;
+    const QByteArray utf8 = ChildKeyOf(row.child);
+    const QByteArrayView key = utf8.isNull() ? row.child : QByteArrayView(utf8);
+    if (kind == Kind::None) {
+      kind = Kind::One;
+      child = key.toByteArray();
+      exercise = row.exercise;
+      raw_ = row.child.toByteArray();
+    } else if (row.exercise != exercise || key != QByteArrayView(child)) {
+      kind = Kind::Mixed;
+    }
+  }
+
+private:
+  QByteArray raw_; // the child's field as the first row wrote it
+};
+
+// The facts of one exercise as the records write them, with what the report
+// needs of each: the number that sorts it, its key and its field in the
+// report. Most facts are written as their keys, which need no field of
+// their own.
+struct FactTable {
+  std::mutex lock; // held by the one thread counting this exercise's rows
+  TextIndex written;
+  std::vector<std::uint64_t> order; // per written form
+  // The written forms that are not their facts' keys or fields, and where
+  // these are in texts.
+  std::unordered_map<std::int32_t, std::pair<std::int32_t, std::int32_t>> unlike;
+  TextIndex texts;
+
+  std::int32_t Find(QByteArrayView text) {
+    const auto [at, added] = written.Find(text);
+    if (added) {
+      const FactOrder fact = FactOrderOf(text);
+      order.push_back(fact.order);
+      if (IsOwnCsvField(text) && fact.key == QLatin1StringView(text))
+        return at;
+      const QByteArray key = fact.key.toUtf8();
+      std::string field;
+      AppendCsvField(field, fact.key);
+      if (key != text || QByteArrayView(field) != QByteArrayView(key))
+        unlike[at] = {texts.Find(key).first, texts.Find(QByteArrayView(field)).first};
+    }
+    return at;
+  }
+  QByteArrayView Key(std::int32_t at) const {
+    const auto found = unlike.find(at);
+    return found == unlike.end() ? written.Text(at) : texts.Text(found->second.first);
+  }
+  QByteArrayView Field(std::int32_t at) const {
+    const auto found = unlike.find(at);
+    return found == unlike.end() ? written.Text(at) : texts.Text(found->second.second);
+  }
+};
+
+// Numbers to numbers: a thread's facts of a child's exercise, and their
+// answers' tenths. Cleared without giving its room back, which the next
+// child's exercise takes again.
+class NumberMap {
+public:
+  // The value of key, made 0 when new.
+  std::uint32_t &At(std::uint64_t key, bool &added) {
+    if ((size_ + 1) * 2 > keys_.size())
+      Grow();
+    const std::size_t mask = keys_.size() - 1;
+    for (std::size_t slot = Mix(key) & mask;; slot = (slot + 1) & mask) {
+      added = keys_[slot] == Free;
+      if (added) {
+        keys_[slot] = key;
+        values_[slot] = 0;
+        ++size_;
+      }
+      if (keys_[slot] == key)
+        return values_[slot];
+    }
+  }
+  void Clear() {
+    // Sized again for what it held: a small part after a big one clears
+    // and goes through a small map.
+    if (size_ * 8 < keys_.size()) {
+      const std::size_t room = std::max<std::size_t>(64, std::bit_ceil(size_ * 4));
+      keys_.assign(room, Free);
+      values_.resize(room);
+    } else if (size_ > 0) {
+      std::fill(keys_.begin(), keys_.end(), Free);
+    }
+    size_ = 0;
+  }
+  template <class Take> void Each(const Take &take) const {
+    for (std::size_t slot = 0; slot < keys_.size(); ++slot)
+      if (keys_[slot] != Free)
+        take(keys_[slot], values_[slot]);
+  }
+  std::size_t Size() const { return size_; }
+
+private:
+  static constexpr std::uint64_t Free = ~std::uint64_t(0);
+  static std::size_t Mix(std::uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdu;
+    return std::size_t(key ^ (key >> 33));
+  }
+  void Grow() {
+    std::vector<std::uint64_t> keys(std::max<std::size_t>(64, keys_.size() * 2), Free);
+    std::vector<std::uint32_t> values(keys.size());
+    const std::size_t mask = keys.size() - 1;
+    for (std::size_t slot = 0; slot < keys_.size(); ++slot)
+      if (keys_[slot] != Free) {
+        std::size_t to = Mix(keys_[slot]) & mask;
+        while (keys[to] != Free)
+          to = (to + 1) & mask;
+        keys[to] = keys_[slot];
+        values[to] = values_[slot];
+      }
+    keys_.swap(keys);
+    values_.swap(values);
+  }
+  std::vector<std::uint64_t> keys_;
+  std::vector<std::uint32_t> values_;
+  std::size_t size_ = 0;
+};
+
+struct ReportEntry {
+  Tally tally;
+  std::uint32_t fieldEnd = 0; // the end of its fact's field in the fields
+};
+
+// One child's answers of one exercise, counted as they are read: per fact
+// the verdicts and how many answers took each tenth of a second, which is
+// all the report's line of the fact needs.
+class ExerciseTally : public RecordSink {
+public:
+  explicit ExerciseTally(int fluencyTenths) : fluencyTenths_(fluencyTenths) {}
+
+  // child: the key of the child (see ChildKeyOf) whose answers of the
+  // exercise are counted.
+  void Start(FactTable &facts, QByteArrayView child, std::uint8_t exercise) {
+    facts_ = &facts;
+    child_ = child;
+    exercise_ = exercise;
+    field_.clear();
+    groups_.Clear();
+    tenths_.Clear();
+    counts_.clear();
+  }
+  void Row(const RecordFields &row) override {
+    // Only another run still writing its file since the first look at it
+    // could bring another child's or exercise's rows: they are not this
+    // part's.
+    if (row.exercise == exercise_ && OfChild(row.child))
+      Add(row.fact, row.verdict, row.tenths);
+  }
+  void Add(QByteArrayView fact, Verdict verdict, std::int32_t tenths) {
+    const std::int32_t written = facts_->Find(fact);
+    bool added = false;
+    std::uint32_t &group = groups_.At(std::uint64_t(written), added);
+    if (added) {
+      group = std::uint32_t(counts_.size());
+      counts_.push_back({written});
+    }
+    Counts &counts = counts_[group];
+    ++(verdict == Verdict::Right   ? counts.right
+       : verdict == Verdict::Wrong ? counts.wrong
+                                   : counts.gaveUp);
+    counts.fluent += IsFluent(verdict, tenths, fluencyTenths_);
+    ++tenths_.At(std::uint64_t(group) << 32 | std::uint32_t(tenths), added);
+  }
+  // The entries in the summary's order, their facts' fields one after the
+  // other in fields.
+  void Finish(std::vector<ReportEntry> &entries, std::string &fields);
+
+private:
+  bool OfChild(QByteArrayView field) {
+    if (field.size() == field_.size() &&
+        std::memcmp(field.data(), field_.constData(), std::size_t(field.size())) == 0)
+      return true;
+    const QByteArray utf8 = ChildKeyOf(field);
+    if ((utf8.isNull() ? field : QByteArrayView(utf8)) != child_)
+      return false;
+    field_ = field.toByteArray();
+    return true;
+  }
+
+  struct Counts {
+    std::int32_t fact = 0; // the written form, in the fact table
+    int right = 0, wrong = 0, gaveUp = 0, fluent = 0;
+  };
+  int fluencyTenths_;
+  FactTable *facts_ = nullptr;
+  QByteArrayView child_;
+  std::uint8_t exercise_ = 0;
+  QByteArray field_; // the child's field as the last row of the child wrote it
+  NumberMap groups_; // written form to its place in counts_
+  NumberMap tenths_; // place in counts_ and tenths to answers
+  std::vector<Counts> counts_;
+  std::vector<TenthsCount> cells_;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> order_; // sorting key, place in counts_
+  std::vector<TenthsCount> median_;
+};
+
+void ExerciseTally::Finish(std::vector<ReportEntry> &entries, std::string &fields) {
+  entries.clear();
+  fields.clear();
+  // Each fact's counts of tenths together, in the order of the tenths: by
+  // their fact first, then the few of each fact by their tenths.
+  std::vector<std::uint32_t> cellsOf(counts_.size() + 1, 0);
+  tenths_.Each([&](std::uint64_t key, std::uint32_t) { ++cellsOf[std::size_t(key >> 32) + 1]; });
+  std::partial_sum(cellsOf.begin(), cellsOf.end(), cellsOf.begin());
+  cells_.resize(tenths_.Size());
+  {
+    std::vector<std::uint32_t> next(cellsOf.begin(), cellsOf.end() - 1);
+    tenths_.Each([&](std::uint64_t key, std::uint32_t count) {
+      cells_[next[std::size_t(key >> 32)]++] = {std::int32_t(key & 0xFFFFFFFF), count};
+    });
+  }
+  const auto byTenths = [](const TenthsCount &a, const TenthsCount &b) {
+    return a.tenths < b.tenths;
+  };
+  for (std::size_t group = 0; group < counts_.size(); ++group)
+    std::sort(cells_.begin() + cellsOf[group], cells_.begin() + cellsOf[group + 1], byTenths);
+
+  // Facts by their numbers, then their keys, which only texts that are not
+  // facts and written forms of one fact share; the forms of one fact are
+  // counted as one.
+  const FactTable &facts = *facts_;
+  order_.resize(counts_.size());
+  for (std::size_t group = 0; group < counts_.size(); ++group)
+    order_[group] = {facts.order[std::size_t(counts_[group].fact)], std::uint32_t(group)};
+  std::sort(order_.begin(), order_.end());
+  const auto keyOf = [&](std::size_t at) { return facts.Key(counts_[order_[at].second].fact); };
+  for (std::size_t begin = 0, end; begin < order_.size(); begin = end) {
+    for (end = begin + 1; end < order_.size() && order_[end].first == order_[begin].first;)
+      ++end;
+    if (end - begin > 1)
+      std::sort(order_.begin() + std::ptrdiff_t(begin), order_.begin() + std::ptrdiff_t(end),
+                [&](const auto &a, const auto &b) {
+                  return QString::fromUtf8(facts.Key(counts_[a.second].fact)) <
+                         QString::fromUtf8(facts.Key(counts_[b.second].fact));
+                });
+  }
+  for (std::size_t begin = 0, end; begin < order_.size(); begin = end) {
+    end = begin + 1;
+    while (end < order_.size() && order_[end].first == order_[begin].first &&
+           keyOf(end) == keyOf(begin))
+      ++end;
+    Tally tally;
+    for (std::size_t at = begin; at < end; ++at) {
+      const Counts &counts = counts_[order_[at].second];
+      tally.right += counts.right;
+      tally.wrong += counts.wrong;
+      tally.gaveUp += counts.gaveUp;
+      tally.fluent += counts.fluent;
+    }
+    tally.asked = tally.right + tally.wrong + tally.gaveUp;
+    const std::uint32_t group = order_[begin].second;
+    if (end - begin == 1) {
+      tally.medianSeconds = MedianSeconds(
+          std::span(cells_.data() + cellsOf[group], cellsOf[group + 1] - cellsOf[group]));
+    } else {
+      median_.clear();
+      for (std::size_t at = begin; at < end; ++at)
+        median_.insert(median_.end(), cells_.begin() + cellsOf[order_[at].second],
+                       cells_.begin() + cellsOf[order_[at].second + 1]);
+      std::sort(median_.begin(), median_.end(), byTenths);
+      tally.medianSeconds = MedianSeconds(median_);
+    }
+    const QByteArrayView field = facts.Field(counts_[group].fact);
+    fields.append(field.data(), std::size_t(field.size()));
+    entries.push_back({tally, std::uint32_t(fields.size())});
+  }
+}
+
+// A row of a file that holds more than one child's rows, or more than one
+// exercise's, as an older version wrote when a child was renamed mid-run:
+// kept whole until its child's exercise is counted.
+struct KeptRow {
+  std::int32_t child; // in the report's children
+  std::int32_t fact;  // as written, in the kept rows' facts
+  std::int32_t tenths;
+  std::uint8_t exercise;
+  Verdict verdict;
+};
+
+class KeptRows : public RecordSink {
+public:
+  explicit KeptRows(TextIndex &children) : children_(children) {}
+  void Row(const RecordFields &row) override {
+    const QByteArray utf8 = ChildKeyOf(row.child);
+    rows.push_back({children_.Find(utf8.isNull() ? row.child : utf8).first,
+                    facts.Find(row.fact).first, row.tenths, row.exercise, row.verdict});
+  }
+  std::vector<KeptRow> rows;
+  TextIndex facts;
+
+private:
+  TextIndex &children_;
+};
+
+// One child's answers of one exercise: the files that hold only them, and
+// the kept rows of files that hold others too.
+struct ReportPart {
+  std::int32_t child = 0;
+  std::uint8_t exercise = 0;
+  std::vector<std::uint32_t> files;
+  std::vector<std::uint32_t> kept;
+};
+
+} // namespace
+
 int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int fluencyTenths) {
-  ClassRecords records;
-  if (const int status = ReadReportFolder(folder, records, err); status != 0)
+  // The summary is made a child's exercise at a time, in the order of its
+  // lines, each written out before the next is counted: the memory it takes
+  // grows with one child's facts of one exercise, not with the class's
+  // rows. A quick look at every file first tells whose answers it holds;
+  // each child's exercise then reads its own files, on every core.
+  FolderCounts counts;
+  std::vector<QByteArray> files;
+  if (const int status = StatusOfRead(ListRecordFiles(folder, files, counts), folder, err);
+      status != 0)
     return status;
-  SummaryFilter filter;
-  filter.fluencyTenths = fluencyTenths;
-  // Each entry is written out as the summary comes to it, and none is kept:
-  // a class's year of answers needs no room for its summary.
+
+  std::mutex countsLock;
+  std::vector<FileOwner> owners(files.size());
+  std::atomic<std::size_t> nextFile{0};
+  OnEveryCore([&](unsigned) {
+    std::vector<char> buffer;
+    FolderCounts seen;
+    for (std::size_t at; (at = nextFile++) < files.size();) {
+      FolderCounts ofFile;
+      const bool record =
+          ReadListedFile(files[at], owners[at], ofFile, buffer, RecordParser::Take::ChildAndMode);
+      // A file with no rows is counted here, as it is read no more.
+      if (owners[at].kind == FileOwner::Kind::None) {
+        ++(record ? ofFile.recordFiles : ofFile.otherFiles);
+        AddCounts(seen, ofFile);
+      }
+    }
+    const std::lock_guard hold(countsLock);
+    AddCounts(counts, seen);
+  });
+
+  // The parts of the report, one per child and exercise.
+  TextIndex children;
+  KeptRows kept(children);
+  std::vector<ReportPart> parts;
+  NumberMap partOf;
+  const auto partFor = [&](std::int32_t child, std::uint8_t exercise) -> ReportPart & {
+    bool added = false;
+    std::uint32_t &at = partOf.At(std::uint64_t(child) << 8 | exercise, added);
+    if (added) {
+      at = std::uint32_t(parts.size());
+      parts.push_back({child, exercise, {}, {}});
+    }
+    return parts[at];
+  };
+  {
+    std::vector<char> buffer;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+      const FileOwner &owner = owners[at];
+      if (owner.kind == FileOwner::Kind::One) {
+        partFor(children.Find(owner.child).first, owner.exercise)
+            .files.push_back(std::uint32_t(at));
+      } else if (owner.kind == FileOwner::Kind::Mixed) {
+        ++(ReadListedFile(files[at], kept, counts, buffer) ? counts.recordFiles
+                                                           : counts.otherFiles);
+      }
+    }
+    owners = {};
+  }
+  for (std::size_t at = 0; at < kept.rows.size(); ++at)
+    partFor(kept.rows[at].child, kept.rows[at].exercise).kept.push_back(std::uint32_t(at));
+  std::vector<QString> names(children.Size());
+  std::vector<std::int32_t> rank(children.Size());
+  {
+    std::vector<std::int32_t> byName(children.Size());
+    for (std::size_t child = 0; child < names.size(); ++child) {
+      names[child] = ReadCsvText(children.Text(std::int32_t(child)));
+      byName[child] = std::int32_t(child);
+    }
+    std::sort(byName.begin(), byName.end(), [&](std::int32_t a, std::int32_t b) {
+      return ChildNameBefore(names[std::size_t(a)], names[std::size_t(b)]);
+    });
+    for (std::size_t at = 0; at < byName.size(); ++at)
+      rank[std::size_t(byName[at])] = std::int32_t(at);
+  }
+  std::sort(parts.begin(), parts.end(), [&](const ReportPart &a, const ReportPart &b) {
+    const std::int32_t rankA = rank[std::size_t(a.child)], rankB = rank[std::size_t(b.child)];
+    return rankA != rankB ? rankA < rankB : a.exercise < b.exercise;
+  });
+
   SummaryCsvWriter writer([out](QByteArrayView piece) {
     return std::fwrite(piece.data(), 1, std::size_t(piece.size()), out) ==
            std::size_t(piece.size());
   });
-  const Summary summary(records, filter, [&writer](const FactTally &entry, std::int32_t fact) {
-    writer.Add(entry, fact);
+  // Each exercise's facts in one table, which one thread at a time fills:
+  // two threads rarely count the same exercise at once.
+  std::array<FactTable, Exercises.size()> facts;
+  // Parts are written in their order as they are done; a thread that is
+  // done before the parts before it leaves its lines for the thread that
+  // writes them and goes on, a few parts ahead at most, so that few parts'
+  // lines wait at once.
+  constexpr std::size_t Ahead = 2;
+  struct DonePart {
+    std::vector<ReportEntry> entries;
+    std::string fields;
+  };
+  std::map<std::size_t, DonePart> done;
+  std::mutex turnLock;
+  std::condition_variable turnTaken;
+  std::size_t nextPart = 0;
+  std::size_t turn = 0; // the part whose lines are written next
+  const auto writeDone = [&] {
+    for (auto first = done.begin(); first != done.end() && first->first == turn;
+         first = done.erase(first), ++turn) {
+      const ReportPart &part = parts[turn];
+      const ExerciseMode mode = Exercises[part.exercise].mode;
+      std::uint32_t fieldBegin = 0;
+      for (const ReportEntry &entry : first->second.entries) {
+        writer.Add(
+            names[std::size_t(part.child)], mode,
+            std::string_view(first->second.fields).substr(fieldBegin, entry.fieldEnd - fieldBegin),
+            entry.tally);
+        fieldBegin = entry.fieldEnd;
+      }
+    }
+  };
+  OnEveryCore([&](unsigned) {
+    ExerciseTally tally(fluencyTenths);
+    std::vector<char> buffer;
+    FolderCounts seen;
+    for (;;) {
+      std::size_t at = 0;
+      {
+        std::unique_lock hold(turnLock);
+        turnTaken.wait(hold, [&] { return nextPart < turn + Ahead; });
+        if (nextPart >= parts.size())
+          break;
+        at = nextPart++;
+      }
+      const ReportPart &part = parts[at];
+      DonePart result;
+      {
+        FactTable &table = facts[part.exercise];
+        const std::lock_guard hold(table.lock);
+        tally.Start(table, children.Text(part.child), part.exercise);
+        for (const std::uint32_t file : part.files)
+          ++(ReadListedFile(files[file], tally, seen, buffer) ? seen.recordFiles : seen.otherFiles);
+        for (const std::uint32_t row : part.kept) {
+          const KeptRow &keptRow = kept.rows[row];
+          tally.Add(kept.facts.Text(keptRow.fact), keptRow.verdict, keptRow.tenths);
+        }
+        tally.Finish(result.entries, result.fields);
+      }
+      const std::lock_guard hold(turnLock);
+      done.emplace(at, std::move(result));
+      writeDone();
+      turnTaken.notify_all();
+    }
+    const std::lock_guard hold(countsLock);
+    AddCounts(counts, seen);
   });
   const bool written = writer.Finish();
-  const FolderCounts counts = records;
-  records = ClassRecords();
   if (!written || std::fflush(out) != 0) {
     std::fprintf(err, "taulescorvil: the report could not be written\n");
     return 1;

@@ -78,3 +78,13 @@ QString ReadCsvText(QByteArrayView field) {
     field = field.sliced(1);
   return FromUtf8OrCp1252(field);
 }
+
+bool IsOwnCsvField(QByteArrayView text) {
+  if (text.isEmpty() || text.front() == '\'' ||
+      FormulaStarts.find(text.front()) != std::string_view::npos)
+    return false;
+  for (const char c : text)
+    if (c < 0x20 || c > 0x7E || c == ',' || c == '"')
+      return false;
+  return true;
+}

@@ -28,6 +28,10 @@ void AppendCsvField(std::string &line, const QString &text);
 // comes back unchanged.
 QString TabSeparatedCell(const QString &text);
 
+// Whether the UTF-8 text is its own field both ways: printable ASCII that
+// CsvField writes as it is and ReadCsvText reads as it is.
+bool IsOwnCsvField(QByteArrayView text);
+
 // The inverse of the apostrophe CsvField may add, from UTF-8; a field that
 // is not UTF-8 (a record saved again by a spreadsheet) is read as
 // Windows-1252, as the settings file is.

@@ -140,15 +140,28 @@ bool ReadVerdict(QByteArrayView bytes, Verdict &verdict) {
   return true;
 }
 
+// A code of at most eight bytes as one number, its first byte lowest: every
+// row's mode is found by comparing numbers, not texts.
+constexpr std::uint64_t CodeNumber(const char *code, std::size_t size) {
+  std::uint64_t number = 0;
+  for (std::size_t i = size; i-- > 0;)
+    number = number << 8 | std::uint8_t(code[i]);
+  return number;
+}
+
 constexpr auto ModeCodes = [] {
-  std::array<std::string_view, Exercises.size()> codes;
+  std::array<std::uint64_t, Exercises.size()> codes{};
   for (std::size_t i = 0; i < Exercises.size(); ++i)
-    codes[i] = Exercises[i].name;
+    codes[i] = CodeNumber(Exercises[i].name, std::string_view(Exercises[i].name).size());
   return codes;
 }();
 
 bool ReadMode(QByteArrayView text, std::uint8_t &exercise) {
-  const std::string_view code(text.data(), std::size_t(text.size()));
+  // No code is empty or longer than eight bytes, nor ends in a NUL (which
+  // would read as the code without it).
+  if (text.isEmpty() || text.size() > 8 || text.back() == '\0')
+    return false;
+  const std::uint64_t code = CodeNumber(text.data(), std::size_t(text.size()));
   for (std::size_t i = 0; i < ModeCodes.size(); ++i)
     if (code == ModeCodes[i]) {
       exercise = std::uint8_t(i);
@@ -225,7 +238,7 @@ QString RecordLine(const RecordRow &row) {
   return line;
 }
 
-RecordParser::RecordParser(RecordSink &sink) : sink_(sink) {}
+RecordParser::RecordParser(RecordSink &sink, Take take) : sink_(sink), take_(take) {}
 
 bool RecordParser::Feed(QByteArrayView bytes) {
   while (!bytes.isEmpty() && state_ != State::NotRecord) {
@@ -304,8 +317,9 @@ void RecordParser::Line(QByteArrayView line) {
   if (open_.empty()) {
     if (line.isEmpty() || line == "\r")
       return;
-    if (QuotesClosed(line)) {
-      if (TakeRow(line))
+    const bool plain = Find(line, '"') < 0;
+    if (plain || QuotesClosed(line)) {
+      if (TakeRow(line, plain))
         ++rows_;
       else
         ++badLines_;
@@ -367,12 +381,14 @@ namespace {
 // Splits one row of CSV into fields, unquoting them. False when it is not
 // well-formed: a quote inside an unquoted field, text after a closing quote.
 // The views point into text or into scratch, which must not grow meanwhile.
-bool SplitFields(QByteArrayView text, std::vector<QByteArrayView> &fields, QByteArray &scratch) {
+// plain: the caller knows the text holds no quote.
+bool SplitFields(QByteArrayView text, std::vector<QByteArrayView> &fields, QByteArray &scratch,
+                 bool plain = false) {
   fields.clear();
   // The line end of the row; a CR inside quotes belongs to its field.
   if (text.endsWith('\r'))
     text.chop(1);
-  if (Find(text, '"') < 0) {
+  if (plain || Find(text, '"') < 0) {
     qsizetype start = 0;
     for (;;) {
       const qsizetype comma = Find(text, ',', start);
@@ -446,10 +462,26 @@ void RecordParser::TakeHeader(QByteArrayView line) {
   state_ = State::Rows;
 }
 
-bool RecordParser::TakeRow(QByteArrayView text) {
+bool RecordParser::TakeRow(QByteArrayView text, bool plain) {
+  if (take_ == Take::ChildAndMode && plain) {
+    // The second and fourth fields of a line without quotes; a line with
+    // quotes is read whole below, as whether it is a row decides how the
+    // lines after it are read.
+    qsizetype commas[4] = {-1, -1, -1, -1};
+    for (qsizetype i = 0, from = 0; i < 4; from = commas[i++] + 1)
+      if ((commas[i] = Find(text, ',', from)) < 0)
+        return false;
+    RecordFields row;
+    row.child = text.sliced(commas[0] + 1, commas[1] - commas[0] - 1);
+    if (row.child.isEmpty() ||
+        !ReadMode(text.sliced(commas[2] + 1, commas[3] - commas[2] - 1), row.exercise))
+      return false;
+    sink_.Row(row);
+    return true;
+  }
   if (Find(text, '\0') >= 0)
     return false;
-  if (!SplitFields(text, views_, scratch_) || qsizetype(views_.size()) != columns_)
+  if (!SplitFields(text, views_, scratch_, plain) || qsizetype(views_.size()) != columns_)
     return false;
   RecordFields row;
   row.time = views_[0];

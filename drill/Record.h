@@ -95,7 +95,13 @@ class RecordParser {
 public:
   static constexpr qsizetype MaxLineBytes = 16 * 1024;
 
-  explicit RecordParser(RecordSink &sink);
+  // What the rows handed on hold: every field, read and checked; or, for a
+  // reader that only wants to know whose rows of which exercise a file
+  // holds, the child and the exercise, handed on for every line that may be
+  // a row (a few lines more than the rows, never fewer). Rows() and
+  // BadLines() then count those lines.
+  enum class Take { Rows, ChildAndMode };
+  explicit RecordParser(RecordSink &sink, Take take = Take::Rows);
   RecordParser(const RecordParser &) = delete;
   RecordParser &operator=(const RecordParser &) = delete;
 
@@ -114,9 +120,11 @@ private:
   void TooLong();
   void Damaged();
   void TakeHeader(QByteArrayView line);
-  bool TakeRow(QByteArrayView text);
+  // plain: the text holds no quote.
+  bool TakeRow(QByteArrayView text, bool plain = false);
 
   RecordSink &sink_;
+  Take take_;
   State state_ = State::Header;
   qsizetype columns_ = 0;
   QByteArray line_;              // the line being fed, when it spans pieces

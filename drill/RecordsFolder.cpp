@@ -27,7 +27,7 @@ void CountFailure(FolderCounts &counts, qint64 FolderCounts::*unreadable) {
 // but what is not a regular file, when it is no record.
 bool ReadFileInto(const char *path, RecordSink &sink, FolderCounts &counts,
                   std::vector<char> &buffer, const std::function<bool(qint64 bytesRead)> &goOn,
-                  qint64 &total) {
+                  qint64 &total, RecordParser::Take take = RecordParser::Take::Rows) {
   // Not blocking: a pipe or a device named *.csv must not hold the read.
   const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -41,7 +41,7 @@ bool ReadFileInto(const char *path, RecordSink &sink, FolderCounts &counts,
     return false;
   }
   sink.BeginFile();
-  RecordParser parser(sink);
+  RecordParser parser(sink, take);
   total = 0;
   qint64 nextCall = 1 << 20;
   bool more = true;
@@ -177,8 +177,10 @@ bool ReadRecordsFile(const QString &path, RecordSink &sink, FolderCounts &counts
   return ReadFileInto(QFile::encodeName(path).constData(), sink, counts, buffer, goOn, bytes);
 }
 
-FolderRead ReadRecordsFolder(const QString &folder, RecordSink &sink, FolderCounts &counts,
-                             const FolderScope &scope, const ReadGoOn &goOn) {
+namespace {
+
+FolderRead ListFiles(const QString &folder, std::vector<QByteArray> &files, FolderCounts &counts,
+                     const FolderScope &scope, ReadProgress &progress, const ReadGoOn &goOn) {
   const QByteArray name = QFile::encodeName(folder);
   struct stat st {};
   if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -189,12 +191,11 @@ FolderRead ReadRecordsFolder(const QString &folder, RecordSink &sink, FolderCoun
     return FolderRead::Unreadable;
   ::closedir(dir);
 
-  ReadProgress progress;
-  std::vector<QByteArray> files;
-  if (!ListCsvFiles(name, scope, files, counts, progress, goOn))
+  std::vector<QByteArray> listed;
+  if (!ListCsvFiles(name, scope, listed, counts, progress, goOn))
     return FolderRead::Cancelled;
   // In name order, so a run's rows come in the order of its name's time.
-  std::sort(files.begin(), files.end());
+  std::sort(listed.begin(), listed.end());
   progress.listing = false;
   if (goOn && !goOn(progress))
     return FolderRead::Cancelled;
@@ -203,7 +204,7 @@ FolderRead ReadRecordsFolder(const QString &folder, RecordSink &sink, FolderCoun
   // same bytes (a copy collected with the shared folder, or a move to it
   // cut short), holds the same rows, which are counted once.
   std::map<QByteArray, std::vector<QByteArray>> sameName;
-  for (const QByteArray &file : files)
+  for (const QByteArray &file : listed)
     sameName[file.mid(file.lastIndexOf('/') + 1)].push_back(file);
   std::set<QByteArray> copies;
   std::vector<char> buffer(ChunkBytes);
@@ -219,13 +220,39 @@ FolderRead ReadRecordsFolder(const QString &folder, RecordSink &sink, FolderCoun
         originals.push_back(&path);
     }
   }
+  counts.copiedFiles += qint64(copies.size());
+  for (QByteArray &file : listed)
+    if (copies.count(file) == 0)
+      files.push_back(std::move(file));
+  return FolderRead::Done;
+}
 
+} // namespace
+
+FolderRead ListRecordFiles(const QString &folder, std::vector<QByteArray> &files,
+                           FolderCounts &counts, const FolderScope &scope) {
+  ReadProgress progress;
+  return ListFiles(folder, files, counts, scope, progress, {});
+}
+
+bool ReadListedFile(const QByteArray &path, RecordSink &sink, FolderCounts &counts,
+                    std::vector<char> &buffer, RecordParser::Take take) {
+  if (buffer.size() < ChunkBytes)
+    buffer.resize(ChunkBytes);
+  qint64 bytes = 0;
+  return ReadFileInto(path.constData(), sink, counts, buffer, {}, bytes, take);
+}
+
+FolderRead ReadRecordsFolder(const QString &folder, RecordSink &sink, FolderCounts &counts,
+                             const FolderScope &scope, const ReadGoOn &goOn) {
+  ReadProgress progress;
+  std::vector<QByteArray> files;
+  if (const FolderRead listed = ListFiles(folder, files, counts, scope, progress, goOn);
+      listed != FolderRead::Done)
+    return listed;
+  std::vector<char> buffer(ChunkBytes);
   bool cancelled = false;
   for (const QByteArray &file : files) {
-    if (copies.count(file) != 0) {
-      ++counts.copiedFiles;
-      continue;
-    }
     const qint64 before = progress.bytesRead;
     qint64 bytes = 0;
     const bool record = ReadFileInto(

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 #include "Record.h"
 
@@ -66,6 +67,17 @@ using ReadGoOn = std::function<bool(const ReadProgress &)>;
 // over.
 FolderRead ReadRecordsFolder(const QString &folder, RecordSink &sink, FolderCounts &counts,
                              const FolderScope &scope = {}, const ReadGoOn &goOn = {});
+
+// The files ReadRecordsFolder would read, in the order it reads them, for a
+// reader of its own: copies left out and counted, and what the listing
+// passed over counted. Missing or Unreadable only for the folder itself.
+FolderRead ListRecordFiles(const QString &folder, std::vector<QByteArray> &files,
+                           FolderCounts &counts, const FolderScope &scope = {});
+// Reads one listed file into sink as ReadRecordsFolder does, with the
+// caller's buffer (any, sized on first use); what it passed over counted but
+// not the file itself. False when it is not a record.
+bool ReadListedFile(const QByteArray &path, RecordSink &sink, FolderCounts &counts,
+                    std::vector<char> &buffer, RecordParser::Take take = RecordParser::Take::Rows);
 
 // Reads one file into sink; false when it is not a record (or cannot be
 // opened as a regular file, which is counted too). bytesRead grows as it

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "Cp1252.h"
+#include "CsvField.h"
 #include "Fact.h"
 
 namespace {
@@ -39,48 +40,34 @@ std::uint64_t FactOrderKey(const std::optional<Fact> &fact) {
 
 } // namespace
 
-namespace {
-
-// FNV-1a: the texts are short, and a call to a general hash costs more than
-// hashing them here.
-std::size_t HashOf(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037u;
-  for (const char c : text)
-    hash = (hash ^ std::uint8_t(c)) * 1099511628211u;
-  return std::size_t(hash ^ (hash >> 29));
+QByteArray ChildKeyOf(QByteArrayView field) {
+  return field.isValidUtf8() ? QByteArray() : FromUtf8OrCp1252(field).toUtf8();
 }
 
-} // namespace
+bool ChildNameBefore(const QString &a, const QString &b) {
+  const int folded = a.compare(b, Qt::CaseInsensitive);
+  return folded != 0 ? folded < 0 : a < b;
+}
 
-std::pair<std::int32_t, bool> ClassRecords::TextIndex::Find(QByteArrayView text) {
-  if (slots_.empty())
-    slots_.assign(1024, -1);
-  const std::string_view view(text.data(), std::size_t(text.size()));
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = HashOf(view) & mask;; slot = (slot + 1) & mask) {
-    const std::int32_t at = slots_[slot];
-    if (at < 0) {
-      texts_.emplace_back(view);
-      slots_[slot] = std::int32_t(texts_.size() - 1);
-      if (texts_.size() * 2 > slots_.size())
-        Grow();
-      return {std::int32_t(texts_.size() - 1), true};
+FactOrder FactOrderOf(QByteArrayView written) {
+  const QString text = IsOwnCsvField(written) ? QString::fromLatin1(written) : ReadCsvText(written);
+  const std::optional<Fact> fact = FactOf(text);
+  FactOrder order{text, FactOrderKey(fact)};
+  // The program writes facts as their keys already. A form of a fact is
+  // never shorter than its key (leading zeros, "(+n)", "(-0)" only add) and
+  // differs from it in an operator only by " . ": a form as long as its key
+  // without a '.' is the key, and needs no key made.
+  if (fact) {
+    qsizetype length = 3 * fact->operators.size();
+    for (const int value : fact->values) {
+      length += value < 0 ? 4 : 1; // "(-" and ")", and the first digit
+      for (int rest = std::abs(value); rest >= 10; rest /= 10)
+        ++length;
     }
-    const std::string &known = texts_[std::size_t(at)];
-    if (known.size() == view.size() && std::memcmp(known.data(), view.data(), view.size()) == 0)
-      return {at, false};
+    if (text.size() != length || text.contains(QLatin1Char('.')))
+      order.key = FactKey(*fact);
   }
-}
-
-void ClassRecords::TextIndex::Grow() {
-  slots_.assign(slots_.size() * 2, -1);
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = 0; at < texts_.size(); ++at) {
-    std::size_t slot = HashOf(texts_[at]) & mask;
-    while (slots_[slot] >= 0)
-      slot = (slot + 1) & mask;
-    slots_[slot] = std::int32_t(at);
-  }
+  return order;
 }
 
 void ClassRecords::Row(const RecordFields &row) {
@@ -88,8 +75,7 @@ void ClassRecords::Row(const RecordFields &row) {
   if (lastChild_ < 0 || std::string_view(row.child.data(), std::size_t(row.child.size())) !=
                             std::string_view(lastChildBytes_)) {
     // A name saved in Windows-1252 is the same child as its UTF-8 spelling.
-    const QByteArray utf8 =
-        row.child.isValidUtf8() ? QByteArray() : FromUtf8OrCp1252(row.child).toUtf8();
+    const QByteArray utf8 = ChildKeyOf(row.child);
     const auto [child, newChild] = childIndex_.Find(utf8.isNull() ? row.child : utf8);
     if (newChild)
       children_.push_back(ReadCsvText(row.child));
@@ -99,29 +85,12 @@ void ClassRecords::Row(const RecordFields &row) {
   const std::int32_t child = lastChild_;
   const auto [written, newWritten] = factIndex_.Find(row.fact);
   if (newWritten) {
-    // Every written form of a fact counts as that fact, as the drill reads it.
-    const QString text = ReadCsvText(row.fact);
-    const std::optional<Fact> fact = FactOf(text);
-    QString key = text;
-    // The program writes facts as their keys already. A form of a fact is
-    // never shorter than its key (leading zeros, "(+n)", "(-0)" only add)
-    // and differs from it in an operator only by " . ": a form as long as
-    // its key without a '.' is the key, and needs no key made.
-    if (fact) {
-      qsizetype length = 3 * fact->operators.size();
-      for (const int value : fact->values) {
-        length += value < 0 ? 4 : 1; // "(-" and ")", and the first digit
-        for (int rest = std::abs(value); rest >= 10; rest /= 10)
-          ++length;
-      }
-      if (text.size() != length || text.contains(QLatin1Char('.')))
-        key = FactKey(*fact);
-    }
-    const QByteArray keyBytes = key.toUtf8();
+    FactOrder fact = FactOrderOf(row.fact);
+    const QByteArray keyBytes = fact.key.toUtf8();
     const auto [known, newKey] = factKeyIndex_.Find(keyBytes);
     if (newKey) {
-      facts_.push_back(key);
-      factOrder_.push_back(FactOrderKey(fact));
+      facts_.push_back(std::move(fact.key));
+      factOrder_.push_back(fact.order);
     }
     writtenFact_.push_back(known);
   }
@@ -144,11 +113,6 @@ Standing StandingOf(const Tally &tally) {
 }
 
 namespace {
-
-bool NameBefore(const QString &a, const QString &b) {
-  const int folded = a.compare(b, Qt::CaseInsensitive);
-  return folded != 0 ? folded < 0 : a < b;
-}
 
 // The median of tenths of seconds, in seconds.
 double Median(std::vector<std::int32_t> &tenths) {
@@ -201,14 +165,6 @@ int BitsFor(std::size_t count) {
 } // namespace
 
 Summary::Summary(const ClassRecords &records, const SummaryFilter &filter) {
-  Make(records, filter, {});
-}
-
-Summary::Summary(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take) {
-  Make(records, filter, take);
-}
-
-void Summary::Make(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take) {
   const std::int32_t from = filter.from.isValid() ? std::int32_t(filter.from.toJulianDay())
                                                   : std::numeric_limits<std::int32_t>::min();
   const std::int32_t to = filter.to.isValid() ? std::int32_t(filter.to.toJulianDay())
@@ -221,7 +177,7 @@ void Summary::Make(const ClassRecords &records, const SummaryFilter &filter, con
   for (std::size_t i = 0; i < childCount; ++i)
     childOrder[i] = std::int32_t(i);
   std::sort(childOrder.begin(), childOrder.end(), [&](std::int32_t a, std::int32_t b) {
-    return NameBefore(records.children_[std::size_t(a)], records.children_[std::size_t(b)]);
+    return ChildNameBefore(records.children_[std::size_t(a)], records.children_[std::size_t(b)]);
   });
   std::vector<std::uint64_t> childRank(childCount);
   for (std::size_t rank = 0; rank < childCount; ++rank)
@@ -333,11 +289,9 @@ void Summary::Make(const ClassRecords &records, const SummaryFilter &filter, con
   std::size_t groups = 0;
   for (std::size_t i = 0; i < keys.size(); ++i)
     groups += i == 0 || keys[i] >> groupShift != keys[i - 1] >> groupShift;
-  if (!take) {
-    facts_.reserve(groups);
-    factOrder_.reserve(groups);
-    factIds_.reserve(groups);
-  }
+  facts_.reserve(groups);
+  factOrder_.reserve(groups);
+  factIds_.reserve(groups);
   std::vector<std::int32_t> place(childCount, -1); // child rank to its place here
   std::vector<std::int32_t> tenths;
   const auto tenthsOf = [&](std::uint64_t key) {
@@ -377,12 +331,7 @@ void Summary::Make(const ClassRecords &records, const SummaryFilter &filter, con
                     : (tenthsOf(keys[middle - 1]) + tenthsOf(keys[middle])) / 2.0) /
           10;
       const auto fact = std::size_t(factOrder[group & ((std::uint64_t(1) << factBits) - 1)].second);
-      FactTally entry{children_.back(), Exercises[mode].mode, records.facts_[fact], tally};
-      if (take) {
-        take(entry, std::int32_t(fact));
-        continue;
-      }
-      facts_.push_back(std::move(entry));
+      facts_.push_back({children_.back(), Exercises[mode].mode, records.facts_[fact], tally});
       factOrder_.push_back(records.factOrder_[fact]);
       factIds_.push_back(std::int32_t(fact));
     }
@@ -549,18 +498,25 @@ char *SummaryCsvWriter::Room(qsizetype bytes) {
 bool SummaryCsvWriter::Add(const FactTally &entry, std::int32_t factId) {
   if (!written_)
     return false;
-  // Entries share their child's text: its field is made once per child.
-  if (child_.empty() || !entry.child.isSharedWith(childOf_)) {
-    childOf_ = entry.child;
-    child_.clear();
-    AppendCsvField(child_, entry.child);
-  }
   if (std::size_t(factId) >= factFields_.size())
     factFields_.resize(std::size_t(factId) + 1);
   std::string &fact = factFields_[std::size_t(factId)];
   if (fact.empty())
     AppendCsvField(fact, entry.fact);
-  const std::string_view mode = ExerciseOf(entry.mode).name;
+  return Add(entry.child, entry.mode, fact, entry.tally);
+}
+
+bool SummaryCsvWriter::Add(const QString &child, ExerciseMode modeOf, std::string_view fact,
+                           const Tally &t) {
+  if (!written_)
+    return false;
+  // Entries share their child's text: its field is made once per child.
+  if (child_.empty() || !child.isSharedWith(childOf_)) {
+    childOf_ = child;
+    child_.clear();
+    AppendCsvField(child_, child);
+  }
+  const std::string_view mode = ExerciseOf(modeOf).name;
   // Six numbers of at most 24 characters, separators and the line end.
   char *at = Room(qsizetype(child_.size() + mode.size() + fact.size() + 6 * 24 + 16));
   at = std::copy(child_.begin(), child_.end(), at);
@@ -568,7 +524,6 @@ bool SummaryCsvWriter::Add(const FactTally &entry, std::int32_t factId) {
   at = std::copy(mode.begin(), mode.end(), at);
   *at++ = ',';
   at = std::copy(fact.begin(), fact.end(), at);
-  const Tally &t = entry.tally;
   for (const int count : {t.asked, t.right, t.wrong, t.gaveUp}) {
     *at++ = ',';
     at = WriteNumber(at, count);

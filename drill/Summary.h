@@ -23,6 +23,7 @@
 #include "GridCell.h"
 #include "Record.h"
 #include "RecordsFolder.h"
+#include "TextIndex.h"
 
 // Every row read from a set of records, kept small (a class's year of
 // answers fits in a few megabytes): who, which exercise, which fact, the
@@ -39,19 +40,6 @@ public:
 
 private:
   friend class Summary;
-
-  // Texts as they stand in the files, to small numbers, without a copy or
-  // an allocation for a text seen before: a row's lookups cost no more.
-  class TextIndex {
-  public:
-    // The number of text, and whether it was new.
-    std::pair<std::int32_t, bool> Find(QByteArrayView text);
-
-  private:
-    void Grow();
-    std::vector<std::string> texts_;
-    std::vector<std::int32_t> slots_; // -1 for free; size a power of two
-  };
 
   struct Row_ {
     std::int32_t day; // Julian day
@@ -82,6 +70,25 @@ private:
   std::int32_t lastChild_ = -1;
   std::string lastChildBytes_;
 };
+
+// What the summary and the class report share, so that they name and order
+// children and facts alike.
+// The bytes that stand for the child a row names: its field as it is, or,
+// for a name saved in Windows-1252, the name in UTF-8. Empty when the field
+// is already UTF-8.
+QByteArray ChildKeyOf(QByteArrayView field);
+// The order of children's names: by the name regardless of case, then as
+// written.
+bool ChildNameBefore(const QString &a, const QString &b);
+// A fact as a record writes it, to its key (every written form of a fact
+// counts as that fact, as the drill reads it) and a number that sorts keys:
+// by the fact's numbers, then its operators; texts that are not facts last,
+// to be sorted among themselves by their keys.
+struct FactOrder {
+  QString key;
+  std::uint64_t order = 0;
+};
+FactOrder FactOrderOf(QByteArrayView written);
 
 // Reads every record in the folder and the folders below it into records,
 // counting there what was passed over (see ReadRecordsFolder).
@@ -153,6 +160,9 @@ public:
   // fact: the fact's number among the records' facts, whose field is made
   // once however many children have it.
   bool Add(const FactTally &entry, std::int32_t fact);
+  // A line whose fact's field (see CsvField) the caller made; lines of one
+  // child pass the same text, whose field is made once.
+  bool Add(const QString &child, ExerciseMode mode, std::string_view factField, const Tally &tally);
   bool Finish();
 
 private:
@@ -173,12 +183,6 @@ class Summary {
 public:
   Summary() = default;
   explicit Summary(const ClassRecords &records, const SummaryFilter &filter = {});
-  // Hands each entry of Facts(), in order, with its fact's number among the
-  // records' facts, to take, and keeps none: a report that writes the
-  // entries out as they come needs no room for all of them. Facts() is then
-  // empty, and the tallies of a fact, a mode or a grid are not kept either.
-  using TakeFact = std::function<void(const FactTally &entry, std::int32_t fact)>;
-  Summary(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take);
 
   // Children with rows in the filter, in order of their names.
   QStringList Children() const;
@@ -223,7 +227,6 @@ private:
     Tally tally;
   };
   const ModeEntries *EntriesOf(const QString &child, ExerciseMode mode) const;
-  void Make(const ClassRecords &records, const SummaryFilter &filter, const TakeFact &take);
 
   std::vector<FactTally> facts_;
   std::vector<std::uint64_t> factOrder_; // beside facts_: the fact's sort key

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -224,4 +225,92 @@ TEST_F(ClassReport, LongRecordsComparedWhole) {
   const Outcome outcome = Report(dir_.path());
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.err, "taulescorvil: 1 .csv file passed over (a copy of one read)\n");
+}
+
+namespace {
+
+struct MedianCase {
+  const char *name;
+  std::vector<TenthsCount> counts;
+  double seconds;
+};
+
+void PrintTo(const MedianCase &c, std::ostream *out) {
+  *out << c.name;
+}
+
+class Median : public testing::TestWithParam<MedianCase> {};
+
+TEST_P(Median, OfCountedTenths) {
+  EXPECT_EQ(MedianSeconds(GetParam().counts), GetParam().seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassReport, Median,
+    testing::Values(MedianCase{"None", {}, 0}, MedianCase{"One", {{25, 1}}, 2.5},
+                    MedianCase{"OddCountOneTenthsEach", {{10, 1}, {25, 1}, {90, 1}}, 2.5},
+                    MedianCase{"OddCountMiddleInARepeatedTenth", {{10, 1}, {25, 3}, {90, 1}}, 2.5},
+                    MedianCase{"EvenCountHalfwayBetweenTwoTenths", {{25, 1}, {26, 1}}, 2.55},
+                    MedianCase{"EvenCountMiddleTwoInOneTenth", {{10, 1}, {25, 2}, {90, 1}}, 2.5},
+                    MedianCase{"EvenCountMiddleTwoInNeighbours", {{10, 2}, {30, 2}}, 2.0},
+                    MedianCase{"EvenCountWholeSeconds", {{20, 1}, {40, 1}}, 3.0},
+                    MedianCase{"LongestSecondsARecordHolds", {{99999999, 2}}, 9999999.9}),
+    [](const testing::TestParamInfo<MedianCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+// Whatever a class's files hold, the report says what the progress window's
+// export says: two children in one file (a rename in an older version), two
+// exercises in one file, a name written in Windows-1252 in one file and in
+// UTF-8 in another, names and facts that need quotes or a mark, one fact
+// written in several forms, texts that are no facts, seconds with two
+// decimals, a field over two lines, and one child's exercise in many files.
+TEST_F(ClassReport, SaysWhatTheWindowsExportSays) {
+  const QByteArray header = RecordHeader().toUtf8() + "\r\n";
+  const auto row = [](const char *child, const char *mode, const char *fact, const char *verdict,
+                      const char *seconds) {
+    return QByteArray("2026-12-17T10:19:19+01:00,") + child + ",aula-1," + mode + ",q," + fact +
+           ",1," + verdict + "," + seconds + "\r\n";
+  };
+  Write("aula-1/renamed.csv", header + row("Anna", "TM1X", "7 x 8", "right", "2.5") +
+                                  row("Anna", "TM1X", "7 x 8", "wrong", "4.25") +
+                                  row("Biel", "TM1X", "7 x 8", "right", "1.0") +
+                                  row("Anna", "ME1X", "(-4) . 3", "right", "3.35"));
+  Write("aula-1/anna-1.csv", header + row("Anna", "TM1X", "7 x 8", "gave_up", "9.95") +
+                                 row("Anna", "TM1X", "3 x 4", "right", "1.15"));
+  Write("aula-2/anna-2.csv", header + row("Anna", "TM1X", "7 x 8", "right", "0.05") +
+                                 row("Anna", "TM1X", "07 x 8", "right", "2.0") + "\r\n" +
+                                 "garbage\r\n");
+  Write("aula-2/anna-3.csv", header + row("Anna", "ME1X", "(-4) x 3", "wrong", "12.3") +
+                                 row("Anna", "ME1X", "(+0) x (-0)", "right", "1.0") +
+                                 row("Anna", "ME1X", "=1+1", "right", "1.0") +
+                                 row("Anna", "ME1X", "\"a, \"\"b\"\"\"", "right", "1.0"));
+  Write("aula-3/nuria-cp1252.csv", header + row("N\xFAria", "SE2X", "5 + (-3)", "right", "2.2"));
+  Write("aula-3/nuria-utf8.csv", header + row("N\xC3\xBAria", "SE2X", "5 + (-3)", "wrong", "3.3") +
+                                     row("\"Pi, Joan\"", "SE2X", "5 + (-3)", "right", "2.0"));
+  Write("aula-3/lower.csv", header + row("anna", "TS1X", "1 + 1", "right", "0.9") +
+                                row("'=Eva", "TS1X", "1 + 1", "right", "0.9"));
+  Write("aula-4/two-lines.csv", header +
+                                    "2026-12-17T10:19:19+01:00,Biel,aula-1,TR1X,\"9 -\r\n1\",9 - "
+                                    "1,8,right,1.5\r\n" +
+                                    row("Biel", "TR1X", "9 - 1", "right", "2.5"));
+  for (int run = 0; run < 40; ++run)
+    Write(QStringLiteral("aula-5/biel-%1.csv").arg(run),
+          header +
+              row("Biel", "TD1X", "8 / 2", run % 3 ? "right" : "wrong",
+                  QByteArray::number(run % 7) + "." + QByteArray::number(run % 10)) +
+              row("Biel", "TD1X", QByteArray::number(run % 5 + 1) + " / 1", "right", "1.0"));
+
+  const Outcome outcome = Report(dir_.path());
+  EXPECT_EQ(outcome.status, 0);
+  ClassRecords records;
+  ASSERT_EQ(ReadRecordFolder(dir_.path(), records), FolderRead::Done);
+  EXPECT_EQ(outcome.out, Summary(records).ExportCsv().toStdString());
+  EXPECT_EQ(outcome.err, "taulescorvil: 1 line skipped (not a row of a record)\n");
+  // Two decimals read to the nearest tenth: 2.5, 4.3, 10.0, 0.1 and 2.0.
+  EXPECT_NE(outcome.out.find("Anna,TM1X,7 x 8,5,3,1,1,2.5,3\r\n"), std::string::npos)
+      << outcome.out;
+  // In the order of the children's names, whatever the case.
+  EXPECT_LT(outcome.out.find("\r\nAnna,"), outcome.out.find("\r\nanna,"));
+  EXPECT_LT(outcome.out.find("\r\nanna,"), outcome.out.find("\r\nBiel,"));
 }
