@@ -78,7 +78,7 @@ mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 env -u DISPLAY -u WAYLAND_DISPLAY taulescorvil --version | head -n 1
 env -u DISPLAY -u WAYLAND_DISPLAY taulescorvil --help >/dev/null
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 30 -u "$fd" display || fail "Xvfb did not start"
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb

@@ -82,7 +82,7 @@ class Openbox(Platform):
         read_end, write_end = os.pipe()
         self.processes.append(subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
-             "-nolisten", "tcp"], env=self.env, pass_fds=(write_end,),
+             "-nolisten", "tcp", "-noreset"], env=self.env, pass_fds=(write_end,),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(write_end)
         with os.fdopen(read_end) as f:
