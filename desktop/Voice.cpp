@@ -175,10 +175,18 @@ private:
   void Speak(const Request &request) {
     // A service that has gone since the text before shows only when a text
     // fails; the connection is then made again at once, when it may be, for
-    // this very text.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      if (!Ready(request.language))
-        return;
+    // this very text. One made while the service is still going away can
+    // fail its first command too: a few more tries, a little apart, before
+    // the voice is said to have stopped.
+    constexpr int Attempts = 4;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+      if (attempt >= 2)
+        QThread::msleep(static_cast<unsigned long>(100 * (attempt - 1)));
+      if (!Ready(request.language, /*report=*/false)) {
+        if (!spoke_)
+          break; // no service yet: nothing to try again
+        continue;
+      }
       // A new text cuts off the one before, and anything queued behind it.
       if (speaking_)
         spd_cancel(connection_);
@@ -186,14 +194,22 @@ private:
       const int id = spd_say(connection_, SPD_TEXT, request.text->toUtf8().constData());
       if (id >= 0) {
         speaking_ = static_cast<size_t>(id);
+        Report(VoiceState::Ready);
         return;
       }
       broken_ = true;
     }
-    Ready(request.language); // says that the voice has stopped
+    Ready(request.language); // says why there is no voice
   }
 
-  bool Ready(Language language) {
+  void Report(VoiceState state) {
+    if (state != reported_) {
+      reported_ = state;
+      emit Availability(state);
+    }
+  }
+
+  bool Ready(Language language, bool report = true) {
     // A connection that spoke and has failed since is made again, but not
     // more often than every retryMs: a service that is gone may be started
     // anew by the client library, which takes its time.
@@ -223,10 +239,8 @@ private:
     }
     if (state == VoiceState::Ready)
       spoke_ = true;
-    if (state != reported_) {
-      reported_ = state;
-      emit Availability(state);
-    }
+    if (report)
+      Report(state);
     return state == VoiceState::Ready;
   }
 
