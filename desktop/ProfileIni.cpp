@@ -389,13 +389,18 @@ enum class LockHolder { Live, LeftBehind, Unusable };
 // The native lock its maker holds keeps a live one from being removed even
 // then.
 LockHolder HolderOf(const QLockFile &lock) {
-  const QFileInfo info(lock.fileName());
-  if (!info.exists())
+  // One look at the file: a holder that lets go between two looks would
+  // leave the second looking at nothing, and a file that is not there read
+  // as one that is not a file.
+  struct stat st {};
+  if (::stat(QFile::encodeName(lock.fileName()).constData(), &st) != 0)
     return LockHolder::Live; // gone meanwhile: the next try takes it
-  if (!info.isFile())
+  if (!S_ISREG(st.st_mode))
     return LockHolder::Unusable;
-  const qint64 age = qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime()));
-  if (info.size() == 0)
+  const QDateTime modified = QDateTime::fromMSecsSinceEpoch(
+      qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+  const qint64 age = qAbs(modified.msecsTo(QDateTime::currentDateTime()));
+  if (st.st_size == 0)
     return age >= ProfileLockGraceMs ? LockHolder::LeftBehind : LockHolder::Live;
   qint64 pid = 0;
   QString host;
