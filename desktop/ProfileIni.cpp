@@ -397,8 +397,8 @@ LockHolder HolderOf(const QLockFile &lock) {
     return LockHolder::Live; // gone meanwhile: the next try takes it
   if (!S_ISREG(st.st_mode))
     return LockHolder::Unusable;
-  const QDateTime modified = QDateTime::fromMSecsSinceEpoch(
-      qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+  const QDateTime modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 +
+                                                            st.st_mtim.tv_nsec / 1000000);
   const qint64 age = qAbs(modified.msecsTo(QDateTime::currentDateTime()));
   if (st.st_size == 0)
     return age >= ProfileLockGraceMs ? LockHolder::LeftBehind : LockHolder::Live;
