@@ -2,9 +2,14 @@
 #include "Record.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Exercises.h"
 
@@ -17,6 +22,86 @@ qsizetype Find(QByteArrayView text, char c, qsizetype from = 0) {
     return -1;
   const void *at = std::memchr(text.data() + from, c, std::size_t(text.size() - from));
   return at ? static_cast<const char *>(at) - text.data() : -1;
+}
+
+// The commas of up to 64 bytes as the bits of a word, and whether a quote
+// or a NUL stands among them: found in one look at the bytes, sixteen at a
+// time where the processor can, instead of a search per field.
+struct Marks {
+  std::uint64_t commas = 0;
+  bool quote = false;
+  bool nul = false;
+};
+
+Marks MarkShort(QByteArrayView text) {
+  Marks marks;
+  const char *const p = text.data();
+  const qsizetype size = text.size();
+#if defined(__SSE2__)
+  if (size >= 16) {
+    const __m128i commas = _mm_set1_epi8(','), quotes = _mm_set1_epi8('"');
+    const __m128i nuls = _mm_setzero_si128();
+    unsigned quoteBits = 0, nulBits = 0;
+    for (qsizetype block = 0; block < size; block += 16) {
+      // The last block ends at the text's end, over bytes already looked
+      // at, whose commas are shifted out: no byte after the text is read.
+      const qsizetype from = std::min(block, size - 16);
+      const int skip = int(block - from);
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + from));
+      const unsigned commaBits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commas)));
+      marks.commas |= std::uint64_t(commaBits >> skip) << block;
+      quoteBits |= unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quotes)));
+      nulBits |= unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, nuls)));
+    }
+    marks.quote = quoteBits != 0;
+    marks.nul = nulBits != 0;
+    return marks;
+  }
+#endif
+  for (qsizetype at = 0; at < size; ++at) {
+    if (p[at] == ',')
+      marks.commas |= std::uint64_t(1) << at;
+    marks.quote |= p[at] == '"';
+    marks.nul |= p[at] == '\0';
+  }
+  return marks;
+}
+
+// The fields of a line split at every comma, as if it held no quote, added
+// to fields as views into it, with whether it holds a quote (then the split
+// is not its fields) or a NUL: 64 bytes at a time.
+Marks SplitAtCommas(QByteArrayView line, FieldViews &fields) {
+  Marks marks;
+  qsizetype start = 0; // of the field being read
+  for (qsizetype window = 0; window < line.size(); window += 64) {
+    const Marks found =
+        MarkShort(line.sliced(window, std::min<qsizetype>(64, line.size() - window)));
+    marks.quote |= found.quote;
+    marks.nul |= found.nul;
+    for (std::uint64_t commas = found.commas; commas != 0; commas &= commas - 1) {
+      const qsizetype comma = window + std::countr_zero(commas);
+      fields.Add(line.sliced(start, comma - start));
+      start = comma + 1;
+    }
+  }
+  fields.Add(line.sliced(start));
+  return marks;
+}
+
+// Where the first comma is in the first 32 bytes of a line, or -1: where a
+// row's time ends, found without a call.
+qsizetype FirstComma(QByteArrayView text) {
+#if defined(__SSE2__)
+  if (text.size() >= 32) {
+    const __m128i commas = _mm_set1_epi8(',');
+    const auto *const p = reinterpret_cast<const __m128i *>(text.data());
+    const unsigned bits =
+        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(p), commas))) |
+        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(p + 1), commas))) << 16;
+    return bits != 0 ? std::countr_zero(bits) : -1;
+  }
+#endif
+  return Find(text.first(std::min<qsizetype>(text.size(), 32)), ',');
 }
 
 constexpr const char *Columns[] = {"time", "child",  "machine", "mode",   "question",
@@ -32,17 +117,31 @@ void AppendTwoDigits(QString &text, int value) {
   text += QLatin1Char(char('0' + value % 10));
 }
 
-// Digits only, at most nine of them; -1 otherwise.
-int Digits(QByteArrayView text) {
-  if (text.isEmpty() || text.size() > 9)
-    return -1;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9')
-      return -1;
-    value = value * 10 + (c - '0');
+// Whether size bytes at a and b are the same, compared as whole words.
+template <std::size_t size> bool SameBytes(const char *a, const char *b) {
+  static_assert(size >= 8 && size <= 16);
+  std::uint64_t wordA, wordB;
+  std::memcpy(&wordA, a, 8);
+  std::memcpy(&wordB, b, 8);
+  if constexpr (size == 8) {
+    return wordA == wordB;
+  } else {
+    std::uint64_t lastA, lastB;
+    std::memcpy(&lastA, a + size - 8, 8);
+    std::memcpy(&lastB, b + size - 8, 8);
+    return wordA == wordB && lastA == lastB;
   }
-  return value;
+}
+
+// Whether size bytes at a and b are the same, eight at a time: the few
+// dozen bytes of a row's child, machine and mode cost less so than a call.
+bool SameText(const char *a, const char *b, qsizetype size) {
+  if (size < 8)
+    return std::memcmp(a, b, std::size_t(size)) == 0;
+  for (qsizetype at = 0; at + 8 < size; at += 8)
+    if (!SameBytes<8>(a + at, b + at))
+      return false;
+  return SameBytes<8>(a + size - 8, b + size - 8);
 }
 
 // Two digits at p, or -1.
@@ -106,21 +205,27 @@ bool ReadTime(QByteArrayView text, QDate &day) {
 
 // Whole seconds and an optional decimal part, to tenths (rounded half up).
 bool ReadSeconds(QByteArrayView text, std::int32_t &tenths) {
-  const qsizetype point = Find(text, '.');
-  const QByteArrayView whole = point < 0 ? text : text.first(point);
-  const int seconds = Digits(whole);
-  if (seconds < 0 || seconds > 9999999)
+  const char *p = text.data();
+  const char *const end = p + text.size();
+  int seconds = 0;
+  int digits = 0;
+  for (; p < end && unsigned(*p - '0') < 10; ++p) {
+    if (++digits > 9)
+      return false;
+    seconds = seconds * 10 + (*p - '0');
+  }
+  if (digits == 0 || seconds > 9999999)
     return false;
   int tenth = 0;
-  if (point >= 0) {
-    const QByteArrayView decimals = text.sliced(point + 1);
-    if (decimals.isEmpty() || Digits(decimals.first(std::min<qsizetype>(decimals.size(), 9))) < 0)
+  if (p < end) {
+    if (*p++ != '.' || p == end)
       return false;
-    for (const char c : decimals)
-      if (c < '0' || c > '9')
+    const char *const decimals = p;
+    for (; p < end; ++p)
+      if (unsigned(*p - '0') >= 10)
         return false;
     tenth = decimals[0] - '0';
-    if (decimals.size() > 1 && decimals[1] >= '5')
+    if (end - decimals > 1 && decimals[1] >= '5')
       ++tenth;
   }
   tenths = seconds * 10 + tenth;
@@ -241,6 +346,19 @@ QString RecordLine(const RecordRow &row) {
 RecordParser::RecordParser(RecordSink &sink, Take take) : sink_(sink), take_(take) {}
 
 bool RecordParser::Feed(QByteArrayView bytes) {
+  // Where the next quote stands in what is fed, searched for from a line on
+  // when the last one found is behind it: a line before it holds none.
+  const char *const fedEnd = bytes.data() + bytes.size();
+  const char *quote = nullptr;
+  bool quoteSought = false;
+  const auto quoteFree = [&](QByteArrayView line) {
+    if (!quoteSought || (quote != nullptr && quote < line.data())) {
+      quoteSought = true;
+      quote = static_cast<const char *>(
+          std::memchr(line.data(), '"', std::size_t(fedEnd - line.data())));
+    }
+    return quote == nullptr || quote >= line.data() + line.size();
+  };
   while (!bytes.isEmpty() && state_ != State::NotRecord) {
     const qsizetype end = Find(bytes, '\n');
     const QByteArrayView piece = end < 0 ? bytes : bytes.first(end);
@@ -252,7 +370,10 @@ bool RecordParser::Feed(QByteArrayView bytes) {
         line_.squeeze();
       } else if (end >= 0 && line_.isEmpty()) {
         // The usual case, a whole line in the piece: no copy.
-        Line(piece);
+        if (take_ == Take::ChildAndMode && SameChildAndMode(piece) && quoteFree(piece))
+          ++rows_;
+        else
+          Line(piece);
         bytes = bytes.sliced(end + 1);
         continue;
       } else {
@@ -317,9 +438,16 @@ void RecordParser::Line(QByteArrayView line) {
   if (open_.empty()) {
     if (line.isEmpty() || line == "\r")
       return;
-    const bool plain = Find(line, '"') < 0;
-    if (plain || QuotesClosed(line)) {
-      if (TakeRow(line, plain))
+    // A row without quotes, nearly every row, is split in one look.
+    const QByteArrayView text = line.endsWith('\r') ? line.chopped(1) : line;
+    if (const int taken = TakeLikeLast(text); taken >= 0) {
+      ++(taken != 0 ? rows_ : badLines_);
+      return;
+    }
+    views_.Clear();
+    const Marks marks = SplitAtCommas(text, views_);
+    if (!marks.quote || QuotesClosed(line)) {
+      if (marks.quote ? TakeRow(line) : TakeFields(true, marks.nul))
         ++rows_;
       else
         ++badLines_;
@@ -381,22 +509,20 @@ namespace {
 // Splits one row of CSV into fields, unquoting them. False when it is not
 // well-formed: a quote inside an unquoted field, text after a closing quote.
 // The views point into text or into scratch, which must not grow meanwhile.
-// plain: the caller knows the text holds no quote.
-bool SplitFields(QByteArrayView text, std::vector<QByteArrayView> &fields, QByteArray &scratch,
-                 bool plain = false) {
-  fields.clear();
+bool SplitFields(QByteArrayView text, FieldViews &fields, QByteArray &scratch) {
+  fields.Clear();
   // The line end of the row; a CR inside quotes belongs to its field.
   if (text.endsWith('\r'))
     text.chop(1);
-  if (plain || Find(text, '"') < 0) {
+  if (Find(text, '"') < 0) {
     qsizetype start = 0;
     for (;;) {
       const qsizetype comma = Find(text, ',', start);
       if (comma < 0) {
-        fields.push_back(text.sliced(start));
+        fields.Add(text.sliced(start));
         return true;
       }
-      fields.push_back(text.sliced(start, comma - start));
+      fields.Add(text.sliced(start, comma - start));
       start = comma + 1;
     }
   }
@@ -424,7 +550,7 @@ bool SplitFields(QByteArrayView text, std::vector<QByteArrayView> &fields, QByte
       }
       if (scratch.constData() != base)
         return false; // cannot happen: reserved for the whole row
-      fields.push_back(QByteArrayView(base + first, scratch.size() - first));
+      fields.Add(QByteArrayView(base + first, scratch.size() - first));
       if (at == text.size())
         return true;
       if (text[at] != ',')
@@ -437,7 +563,7 @@ bool SplitFields(QByteArrayView text, std::vector<QByteArrayView> &fields, QByte
       const QByteArrayView field = text.sliced(at, comma - at);
       if (Find(field, '"') >= 0)
         return false;
-      fields.push_back(field);
+      fields.Add(field);
       if (comma == text.size())
         return true;
       at = comma + 1;
@@ -450,40 +576,146 @@ bool SplitFields(QByteArrayView text, std::vector<QByteArrayView> &fields, QByte
 void RecordParser::TakeHeader(QByteArrayView line) {
   if (line.startsWith("\xEF\xBB\xBF"))
     line = line.sliced(3);
-  std::vector<QByteArrayView> fields;
+  FieldViews fields;
   QByteArray scratch;
   state_ = State::NotRecord;
-  if (!SplitFields(line, fields, scratch) || qsizetype(fields.size()) < ColumnCount)
+  if (!SplitFields(line, fields, scratch) || fields.count < ColumnCount)
     return;
   for (qsizetype i = 0; i < ColumnCount; ++i)
-    if (fields[std::size_t(i)] != QByteArrayView(Columns[i]))
+    if (fields[i] != QByteArrayView(Columns[i]))
       return;
-  columns_ = qsizetype(fields.size());
+  columns_ = fields.count;
   state_ = State::Rows;
 }
 
-bool RecordParser::TakeRow(QByteArrayView text, bool plain) {
+bool RecordParser::TakeRow(QByteArrayView text) {
+  if (Find(text, '\0') >= 0 || !SplitFields(text, views_, scratch_))
+    return false;
+  return TakeFields(false, false);
+}
+
+qsizetype RecordParser::LikeLastAt(QByteArrayView text) const {
+  if (like_.isEmpty())
+    return -1;
+  // The time, up to its comma, is the row's own.
+  const qsizetype comma = FirstComma(text);
+  if (comma < 0 || text.size() - comma < like_.size() ||
+      !SameText(text.data() + comma, like_.constData(), like_.size()))
+    return -1;
+  return comma;
+}
+
+bool RecordParser::SameChildAndMode(QByteArrayView line) const {
+  return state_ == State::Rows && open_.empty() && LikeLastAt(line) >= 0;
+}
+
+int RecordParser::TakeLikeLast(QByteArrayView text) {
+  if (like_.isEmpty())
+    return -1;
+  qsizetype comma = -1;
+  if (take_ == Take::Rows) {
+    // A time that reads holds neither a comma nor a quote: the comma after
+    // it, where a time's length puts it, is the line's first.
+    for (const qsizetype at : {25, 20})
+      if (text.size() > at && text[at] == ',' && TimeReads(text.first(at))) {
+        comma = at;
+        break;
+      }
+    if (comma < 0 || text.size() - comma < like_.size() ||
+        !SameText(text.data() + comma, like_.constData(), like_.size()))
+      return -1;
+    if (const QByteArrayView rest = text.sliced(comma + like_.size()); rest.size() <= 64)
+      return TakeLikeRow(text.first(comma), rest);
+  } else if ((comma = LikeLastAt(text)) < 0) {
+    return -1;
+  }
+  views_.Clear();
+  views_.Add(text.first(comma));
+  views_.Add(text.sliced(comma + 1, likeCommas_[0] - 1));
+  views_.Add(text.sliced(comma + likeCommas_[0] + 1, likeCommas_[1] - likeCommas_[0] - 1));
+  views_.Add(text.sliced(comma + likeCommas_[1] + 1, like_.size() - likeCommas_[1] - 2));
+  const Marks marks = SplitAtCommas(text.sliced(comma + like_.size()), views_);
+  // A quote anywhere is left to the reading of quoted rows.
+  if (marks.quote || (take_ != Take::Rows && Find(views_[0], '"') >= 0))
+    return -1;
+  return TakeFields(true, marks.nul, true) ? 1 : 0;
+}
+
+int RecordParser::TakeLikeRow(QByteArrayView time, QByteArrayView rest) {
+  // The question, fact, answer, verdict and seconds, and any columns a
+  // later version wrote after them.
+  const Marks marks = MarkShort(rest);
+  if (marks.quote)
+    return -1;
+  qsizetype ends[5];
+  qsizetype found = 0;
+  for (std::uint64_t commas = marks.commas; commas != 0; commas &= commas - 1, ++found)
+    if (found < 5)
+      ends[found] = std::countr_zero(commas);
+  if (marks.nul || found != columns_ - 5)
+    return 0;
+  for (qsizetype at = found; at < 5; ++at)
+    ends[at] = rest.size();
+  RecordFields &row = row_;
+  row.time = time;
+  row.child = QByteArrayView(time.end() + 1, likeCommas_[0] - 1);
+  row.machine =
+      QByteArrayView(time.end() + likeCommas_[0] + 1, likeCommas_[1] - likeCommas_[0] - 1);
+  row.mode = QByteArrayView(time.end() + likeCommas_[1] + 1, like_.size() - likeCommas_[1] - 2);
+  row.question = rest.first(ends[0]);
+  row.fact = rest.sliced(ends[0] + 1, ends[1] - ends[0] - 1);
+  row.answer = rest.sliced(ends[1] + 1, ends[2] - ends[1] - 1);
+  row.exercise = likeExercise_;
+  if (SameBytes<sizeof lastDate_>(time.data(), lastDate_)) {
+    row.day = lastDay_;
+  } else if (ReadDate(time.data(), row.day)) {
+    std::memcpy(lastDate_, time.data(), sizeof lastDate_);
+    lastDay_ = row.day;
+  } else {
+    return 0;
+  }
+  if (row.fact.isEmpty() ||
+      !ReadVerdict(rest.sliced(ends[2] + 1, ends[3] - ends[2] - 1), row.verdict) ||
+      !ReadSeconds(rest.sliced(ends[3] + 1, ends[4] - ends[3] - 1), row.tenths))
+    return 0;
+  HandOn(row, true);
+  return 1;
+}
+
+void RecordParser::RememberLike() {
+  // From the comma after the time to the comma after the mode.
+  const char *const begin = views_[1].data() - 1;
+  like_ = QByteArray(begin, views_[4].data() - begin);
+  likeHandedOn_ = false;
+  likeCommas_[0] = views_[2].data() - 1 - begin;
+  likeCommas_[1] = views_[3].data() - 1 - begin;
+}
+
+bool RecordParser::TakeFields(bool plain, bool nul, bool like) {
   if (take_ == Take::ChildAndMode && plain) {
     // The second and fourth fields of a line without quotes; a line with
     // quotes is read whole below, as whether it is a row decides how the
     // lines after it are read.
-    qsizetype commas[4] = {-1, -1, -1, -1};
-    for (qsizetype i = 0, from = 0; i < 4; from = commas[i++] + 1)
-      if ((commas[i] = Find(text, ',', from)) < 0)
-        return false;
-    RecordFields row;
-    row.child = text.sliced(commas[0] + 1, commas[1] - commas[0] - 1);
-    if (row.child.isEmpty() ||
-        !ReadMode(text.sliced(commas[2] + 1, commas[3] - commas[2] - 1), row.exercise))
+    if (views_.count < 5)
       return false;
-    sink_.Row(row);
+    // Kept from row to row: a row's worth of fields, made anew for every
+    // line, cost as much as the rest of its reading.
+    RecordFields &row = owner_;
+    row.child = views_[1];
+    if (like) {
+      row.exercise = likeExercise_;
+    } else {
+      if (row.child.isEmpty() || !ReadMode(views_[3], row.exercise))
+        return false;
+      likeExercise_ = row.exercise;
+      RememberLike();
+    }
+    HandOn(row, true);
     return true;
   }
-  if (Find(text, '\0') >= 0)
+  if (nul || views_.count != columns_)
     return false;
-  if (!SplitFields(text, views_, scratch_, plain) || qsizetype(views_.size()) != columns_)
-    return false;
-  RecordFields row;
+  RecordFields &row = row_; // every field set below
   row.time = views_[0];
   row.child = views_[1];
   row.machine = views_[2];
@@ -491,10 +723,11 @@ bool RecordParser::TakeRow(QByteArrayView text, bool plain) {
   row.question = views_[4];
   row.fact = views_[5];
   row.answer = views_[6];
-  // A run's rows are mostly of one day: its date is worked out once.
-  if (!ReadClock(row.time))
+  // A run's rows are mostly of one day: its date is worked out once. A row
+  // like the last has had its time read already.
+  if (!like && !TimeReads(row.time))
     return false;
-  if (std::memcmp(row.time.data(), lastDate_, sizeof lastDate_) == 0) {
+  if (SameBytes<sizeof lastDate_>(row.time.data(), lastDate_)) {
     row.day = lastDay_;
   } else if (ReadDate(row.time.data(), row.day)) {
     std::memcpy(lastDate_, row.time.data(), sizeof lastDate_);
@@ -502,11 +735,45 @@ bool RecordParser::TakeRow(QByteArrayView text, bool plain) {
   } else {
     return false;
   }
-  if (row.child.isEmpty() || !ReadMode(row.mode, row.exercise) || row.fact.isEmpty() ||
-      !ReadVerdict(views_[7], row.verdict) || !ReadSeconds(views_[8], row.tenths))
+  if (like) {
+    row.exercise = likeExercise_;
+  } else {
+    if (row.child.isEmpty() || !ReadMode(row.mode, row.exercise))
+      return false;
+    if (plain) {
+      likeExercise_ = row.exercise;
+      RememberLike();
+    }
+  }
+  if (row.fact.isEmpty() || !ReadVerdict(views_[7], row.verdict) ||
+      !ReadSeconds(views_[8], row.tenths))
     return false;
-  sink_.Row(row);
+  HandOn(row, plain);
   return true;
+}
+
+bool RecordParser::TimeReads(QByteArrayView time) {
+  const char *const p = time.data();
+  // Its date, hour and offset as the last time's: its minutes and seconds.
+  if (time.size() == lastTimeSize_ && SameBytes<14>(p, lastTime_) &&
+      (time.size() == 20 ? p[19] == lastTime_[19] : std::memcmp(p + 19, lastTime_ + 19, 6) == 0)) {
+    const int minute = TwoDigits(p + 14);
+    const int second = TwoDigits(p + 17);
+    return p[16] == ':' && minute >= 0 && minute <= 59 && second >= 0 && second <= 60;
+  }
+  if (!ReadClock(time))
+    return false;
+  std::memcpy(lastTime_, p, std::size_t(time.size()));
+  lastTimeSize_ = time.size();
+  return true;
+}
+
+void RecordParser::HandOn(RecordFields &row, bool plain) {
+  // A row without quotes writes its child, machine and mode as like_ does:
+  // it is either like the last or what like_ was taken from.
+  row.likeLast = plain && likeHandedOn_;
+  sink_.Row(row);
+  likeHandedOn_ = plain;
 }
 
 namespace {

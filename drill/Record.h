@@ -67,6 +67,25 @@ struct RecordFields {
   Verdict verdict = Verdict::Right;
   QDate day;               // the date written in time: the child's own day
   std::int32_t tenths = 0; // seconds, in tenths
+  // The row writes its child, machine and mode as the row handed on before
+  // it in the same file did: a sink that judged that row's may take its
+  // judgement for this one.
+  bool likeLast = false;
+};
+
+// The fields of a line as views into it: the first few kept, every one
+// counted, without an allocation.
+struct FieldViews {
+  static constexpr qsizetype Kept = 16;
+  QByteArrayView at[Kept];
+  qsizetype count = 0;
+  void Clear() { count = 0; }
+  void Add(QByteArrayView field) {
+    if (count < Kept)
+      at[count] = field;
+    ++count;
+  }
+  QByteArrayView operator[](qsizetype i) const { return at[i]; }
 };
 
 // Whatever takes the rows of a reader.
@@ -98,8 +117,9 @@ public:
   // What the rows handed on hold: every field, read and checked; or, for a
   // reader that only wants to know whose rows of which exercise a file
   // holds, the child and the exercise, handed on for every line that may be
-  // a row (a few lines more than the rows, never fewer). Rows() and
-  // BadLines() then count those lines.
+  // a row (a few lines more than the rows, never fewer) unless a line
+  // handed on before it wrote them alike. Rows() and BadLines() then count
+  // those lines.
   enum class Take { Rows, ChildAndMode };
   explicit RecordParser(RecordSink &sink, Take take = Take::Rows);
   RecordParser(const RecordParser &) = delete;
@@ -120,8 +140,25 @@ private:
   void TooLong();
   void Damaged();
   void TakeHeader(QByteArrayView line);
-  // plain: the text holds no quote.
-  bool TakeRow(QByteArrayView text, bool plain = false);
+  // A row that holds quotes, or lines joined into one: split here.
+  bool TakeRow(QByteArrayView text);
+  // The row split into views_. plain: it holds no quote; nul: it holds a NUL;
+  // like: its child, machine and mode are those of like_.
+  bool TakeFields(bool plain, bool nul, bool like = false);
+  // A line without quotes whose child, machine and mode are written as
+  // the last such row's: 1 for a row, 0 for a line skipped, -1 for another
+  // line, which is read as any other.
+  int TakeLikeLast(QByteArrayView text);
+  // The rest of such a row, of a time read already, after its mode.
+  int TakeLikeRow(QByteArrayView time, QByteArrayView rest);
+  // Where the time's comma is in a text that goes on as like_, or -1.
+  qsizetype LikeLastAt(QByteArrayView text) const;
+  // A row's line whose child and mode are written as the last row's, for a
+  // reader that wants only these: whether it holds a quote is asked apart.
+  bool SameChildAndMode(QByteArrayView line) const;
+  void RememberLike();
+  // Hands the row on to the sink. plain: it holds no quote.
+  void HandOn(RecordFields &row, bool plain);
 
   RecordSink &sink_;
   Take take_;
@@ -131,10 +168,25 @@ private:
   bool lineTooLong_ = false;     // its bytes are being dropped
   std::vector<QByteArray> open_; // lines of a row whose quote is still open
   qsizetype openBytes_ = 0;
-  std::vector<QByteArrayView> views_;
+  FieldViews views_;
+  // ",child,machine,mode," as the last row without quotes wrote them, with
+  // where the machine's and the mode's commas stand in it, and the mode's
+  // exercise: the rows of a run repeat them, and a row that does is split
+  // after them only.
+  QByteArray like_;
+  RecordFields row_;   // the row handed on
+  RecordFields owner_; // the child and mode handed on, the rest left empty
+  qsizetype likeCommas_[2] = {};
+  std::uint8_t likeExercise_ = 0;
+  bool likeHandedOn_ = false; // the last row handed on wrote them as like_
   QByteArray scratch_;
   char lastDate_[10] = {}; // the date of the last row read, and its day
   QDate lastDay_;
+  // The last time read, whose date, hour and offset the next row's mostly
+  // repeats: only its minutes and seconds are read again.
+  char lastTime_[25] = {};
+  qsizetype lastTimeSize_ = 0;
+  bool TimeReads(QByteArrayView time);
   qint64 rows_ = 0;
   qint64 badLines_ = 0;
 };

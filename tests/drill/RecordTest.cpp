@@ -7,6 +7,8 @@
 
 #include "Record.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 namespace {
@@ -277,6 +279,123 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(RecordParser::MaxLineBytes + 1, 't') + "\r\n" + Rows({Good}), true,
                   false, 0, 0}),
     [](const testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
+
+// The rows of a run repeat its child, machine and mode, and the reader takes
+// a row that begins as the one before it did by a shorter road. Whatever
+// follows that beginning, a line must read after such a row exactly as it
+// reads alone: the same fields handed on, or the same line skipped. A
+// reader that wants only whose rows a file holds must still be told of
+// every child and exercise a row names.
+struct Handed : RecordSink {
+  std::vector<std::string> rows;
+  void Row(const RecordFields &row) override {
+    std::string text;
+    for (const QByteArrayView field :
+         {row.time, row.child, row.machine, row.mode, row.question, row.fact, row.answer})
+      text += field.toByteArray().toStdString() + "|";
+    text += std::to_string(int(row.verdict)) + "|" + std::to_string(row.tenths) + "|" +
+            std::to_string(row.exercise) + "|" + row.day.toString(Qt::ISODate).toStdString();
+    rows.push_back(text);
+  }
+};
+
+struct Owners : RecordSink {
+  std::set<std::string> seen;
+  void Row(const RecordFields &row) override {
+    seen.insert(row.child.toByteArray().toStdString() + "|" + std::to_string(row.exercise));
+  }
+};
+
+struct Reading {
+  std::vector<std::string> rows;
+  qint64 badLines = 0;
+};
+
+Reading Read(const std::string &text, qsizetype piece) {
+  Handed sink;
+  RecordParser parser(sink);
+  for (qsizetype at = 0; at < qsizetype(text.size()); at += piece)
+    parser.Feed(QByteArrayView(text.data() + at, std::min(piece, qsizetype(text.size()) - at)));
+  parser.Finish();
+  return {sink.rows, parser.BadLines()};
+}
+
+std::set<std::string> OwnersOf(const std::string &text, RecordParser::Take take) {
+  Owners sink;
+  RecordParser parser(sink, take);
+  parser.Feed(QByteArrayView(text.data(), qsizetype(text.size())));
+  parser.Finish();
+  return sink.seen;
+}
+
+TEST(RecordParser, ReadsALineAfterARowLikeItAsItReadsAlone) {
+  const std::string good = Good;
+  const std::string zulu = Replace(good, "+01:00", "Z");
+  const std::vector<std::string> lines = {
+      good,
+      Replace(good, "7 x 8,7 x 8,56,right,2.5", "(-12) x (-45),(-12) x (-45),540,wrong,10.25"),
+      Replace(good, "7 x 8,56", "7 x 8,"), // empty answer
+      Replace(good, "T10:19:19", "T10:20:00"),
+      Replace(good, "T10:19:19", "T10:19:60"),
+      Replace(good, "T10:19:19", "T10:61:19"),
+      Replace(good, "T10:19:19", "T10:19:1x"),
+      Replace(good, "T10:19:19", "T11:19:19"),
+      Replace(good, "2026-12-17", "2026-12-18"),
+      Replace(good, "2026-12-17", "2026-02-30"),
+      Replace(good, "+01:00", "+02:00"),
+      Replace(good, "+01:00", "-01:30"),
+      Replace(good, "+01:00", "+0100"),
+      zulu,
+      Replace(good, "T10:19:19", "T10,19:19"),
+      Replace(good, "T10:19:19", "T10:19:1\"9"),
+      Replace(good, ",7 x 8,7", ",\"7, x 8\",7"),
+      Replace(good, ",56,", ",5\"6,"),
+      Replace(good, ",56,", ",\"56\","),
+      Replace(good, ",56,",
+              std::string(",5\0"
+                          "6,",
+                          5)),
+      Replace(good, ",7 x 8,56", ",,56"),
+      good + ",more",
+      Replace(good, ",56,right", ",right"),
+      Replace(good, "right", "Right"),
+      Replace(good, "right", "gave_up"),
+      Replace(good, ",2.5", ",2."),
+      Replace(good, ",2.5", ","),
+      Replace(good, ",2.5", ",0000000001"),
+      Replace(good, ",2.5", ",9999999.95"),
+      Replace(good, ",2.5", ",10000000"),
+      Replace(good, ",Anna,", ",Anna2,"),
+      Replace(good, ",Anna,", ",Ann,"),
+      Replace(good, "aula-3", "aula-4"),
+      Replace(good, "TM1X", "TD1X"),
+      Replace(good, "TM1X", "TX1X"),
+      Replace(good, "7 x 8,56", std::string(60, 'q') + ",7 x 8,56"),
+      Replace(good, ",56,", "," + std::string(70, '5') + ","),
+      good.substr(0, 40),
+      "",
+  };
+  for (const std::string &before : {good, zulu, Replace(good, ",56,", ",\"5, 6\",")}) {
+    for (const std::string &line : lines) {
+      const std::string header = Header() + "\r\n";
+      const Reading alone = Read(header + line + "\r\n", 1 << 20);
+      const Reading first = Read(header + before + "\r\n", 1 << 20);
+      for (const qsizetype piece : {qsizetype(1), qsizetype(13), qsizetype(1) << 20}) {
+        const Reading after = Read(header + before + "\r\n" + line + "\r\n", piece);
+        std::vector<std::string> expected = first.rows;
+        expected.insert(expected.end(), alone.rows.begin(), alone.rows.end());
+        EXPECT_EQ(after.rows, expected) << before << " then " << line << ", pieces of " << piece;
+        EXPECT_EQ(after.badLines, first.badLines + alone.badLines)
+            << before << " then " << line << ", pieces of " << piece;
+      }
+      const std::string text = header + before + "\r\n" + line + "\r\n" + before + "\r\n";
+      const std::set<std::string> rows = OwnersOf(text, RecordParser::Take::Rows);
+      const std::set<std::string> owners = OwnersOf(text, RecordParser::Take::ChildAndMode);
+      EXPECT_TRUE(std::includes(owners.begin(), owners.end(), rows.begin(), rows.end()))
+          << before << " then " << line;
+    }
+  }
+}
 
 // Seconds a spreadsheet or a hand wrote with more decimals are read to the
 // nearest tenth, a half going up.
