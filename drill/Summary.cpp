@@ -70,6 +70,59 @@ FactOrder FactOrderOf(QByteArrayView written) {
   return order;
 }
 
+std::optional<std::uint64_t> KeyFactOrder(QByteArrayView written) {
+  int values[3] = {};
+  char operators[2] = {};
+  int count = 0;
+  const char *p = written.data();
+  const char *const end = p + written.size();
+  for (;;) {
+    // An operand as a key writes it: digits without a leading zero, at most
+    // four of them; a negative one as "(-digits)".
+    const bool negative = end - p >= 2 && p[0] == '(' && p[1] == '-';
+    if (negative)
+      p += 2;
+    const char *const digits = p;
+    int value = 0;
+    for (; p < end && unsigned(*p - '0') < 10; ++p) {
+      if (p - digits == 4)
+        return std::nullopt;
+      value = value * 10 + (*p - '0');
+    }
+    if (p == digits || (p - digits > 1 && *digits == '0'))
+      return std::nullopt;
+    if (negative) {
+      if (value == 0 || p == end || *p != ')')
+        return std::nullopt;
+      ++p;
+      value = -value;
+    }
+    values[count++] = value;
+    if (p == end)
+      break;
+    if (count == 3 || end - p < 3 || p[0] != ' ' || p[2] != ' ' ||
+        (p[1] != '+' && p[1] != '-' && p[1] != 'x' && p[1] != '/'))
+      return std::nullopt;
+    operators[count - 1] = p[1];
+    p += 3;
+  }
+  if (count < 2)
+    return std::nullopt;
+  // As FactOrderKey makes it.
+  std::uint64_t order = 0;
+  for (int i = 0; i < 3; ++i) {
+    order <<= 15;
+    if (i < count)
+      order |= std::uint64_t(values[i] + 10001) & 0x7FFF;
+  }
+  for (int i = 0; i < 2; ++i) {
+    order <<= 3;
+    if (i < count - 1)
+      order |= std::uint64_t(1 + std::string_view("+-/x").find(operators[i]));
+  }
+  return order;
+}
+
 void ClassRecords::Row(const RecordFields &row) {
   // A file is one child's run: its rows name the same child.
   if (lastChild_ < 0 || std::string_view(row.child.data(), std::size_t(row.child.size())) !=
@@ -481,18 +534,9 @@ namespace {
 constexpr qsizetype CsvPiece = 64 * 1024;
 } // namespace
 
-SummaryCsvWriter::SummaryCsvWriter(Write write)
-    : write_(std::move(write)), text_(CsvPiece + 1024, Qt::Uninitialized) {
-  const std::string_view header =
-      "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n";
-  std::memcpy(Room(qsizetype(header.size())), header.data(), header.size());
-  used_ += qsizetype(header.size());
-}
-
-char *SummaryCsvWriter::Room(qsizetype bytes) {
-  if (used_ + bytes > text_.size())
-    text_.resize(used_ + bytes);
-  return text_.data() + used_;
+SummaryCsvWriter::SummaryCsvWriter(Write write) : write_(std::move(write)) {
+  text_.reserve(CsvPiece + 1024);
+  text_ = "child,mode,fact,asked,right,wrong,gave_up,median_seconds,fluent\r\n";
 }
 
 bool SummaryCsvWriter::Add(const FactTally &entry, std::int32_t factId) {
@@ -506,24 +550,23 @@ bool SummaryCsvWriter::Add(const FactTally &entry, std::int32_t factId) {
   return Add(entry.child, entry.mode, fact, entry.tally);
 }
 
-bool SummaryCsvWriter::Add(const QString &child, ExerciseMode modeOf, std::string_view fact,
-                           const Tally &t) {
-  if (!written_)
-    return false;
-  // Entries share their child's text: its field is made once per child.
-  if (child_.empty() || !child.isSharedWith(childOf_)) {
-    childOf_ = child;
-    child_.clear();
-    AppendCsvField(child_, child);
+void AppendSummaryLine(std::string &text, std::string_view child, std::string_view mode,
+                       std::string_view fact, const Tally &t) {
+  // Made whole and appended at once: a report makes a million lines. Six
+  // numbers of at most 24 characters, separators and the line end.
+  std::string made;
+  char room[512];
+  char *const line =
+      child.size() + mode.size() + fact.size() + 6 * 24 + 16 <= sizeof room
+          ? room
+          : (made.resize(child.size() + mode.size() + fact.size() + 6 * 24 + 16), made.data());
+  char *at = line;
+  for (const std::string_view piece : {child, mode, fact}) {
+    std::memcpy(at, piece.data(), piece.size());
+    at += piece.size();
+    *at++ = ',';
   }
-  const std::string_view mode = ExerciseOf(modeOf).name;
-  // Six numbers of at most 24 characters, separators and the line end.
-  char *at = Room(qsizetype(child_.size() + mode.size() + fact.size() + 6 * 24 + 16));
-  at = std::copy(child_.begin(), child_.end(), at);
-  *at++ = ',';
-  at = std::copy(mode.begin(), mode.end(), at);
-  *at++ = ',';
-  at = std::copy(fact.begin(), fact.end(), at);
+  --at;
   for (const int count : {t.asked, t.right, t.wrong, t.gaveUp}) {
     *at++ = ',';
     at = WriteNumber(at, count);
@@ -540,17 +583,45 @@ bool SummaryCsvWriter::Add(const QString &child, ExerciseMode modeOf, std::strin
   at = WriteNumber(at, t.fluent);
   *at++ = '\r';
   *at++ = '\n';
-  used_ = at - text_.data();
-  if (used_ >= CsvPiece) {
-    written_ = write_(QByteArrayView(text_.constData(), used_));
-    used_ = 0;
+  text.append(line, std::size_t(at - line));
+}
+
+bool SummaryCsvWriter::Add(const QString &child, ExerciseMode modeOf, std::string_view fact,
+                           const Tally &t) {
+  if (!written_)
+    return false;
+  // Entries share their child's text: its field is made once per child.
+  if (child_.empty() || !child.isSharedWith(childOf_)) {
+    childOf_ = child;
+    child_.clear();
+    AppendCsvField(child_, child);
+  }
+  AppendSummaryLine(text_, child_, ExerciseOf(modeOf).name, fact, t);
+  return Flush(CsvPiece);
+}
+
+bool SummaryCsvWriter::AddLines(std::string_view lines) {
+  if (!written_)
+    return false;
+  if (text_.size() + lines.size() < std::size_t(CsvPiece)) {
+    text_.append(lines);
+    return true;
+  }
+  // Long lines go as they are, after what is waiting.
+  if (!Flush(0))
+    return false;
+  written_ = write_(QByteArrayView(lines.data(), qsizetype(lines.size())));
+  return written_;
+}
+
+bool SummaryCsvWriter::Flush(qsizetype atLeast) {
+  if (written_ && !text_.empty() && qsizetype(text_.size()) >= atLeast) {
+    written_ = write_(QByteArrayView(text_.data(), qsizetype(text_.size())));
+    text_.clear();
   }
   return written_;
 }
 
 bool SummaryCsvWriter::Finish() {
-  if (written_ && used_ > 0)
-    written_ = write_(QByteArrayView(text_.constData(), used_));
-  used_ = 0;
-  return written_;
+  return Flush(1);
 }

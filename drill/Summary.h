@@ -89,6 +89,10 @@ struct FactOrder {
   std::uint64_t order = 0;
 };
 FactOrder FactOrderOf(QByteArrayView written);
+// The order of a fact written as its key ("(-4) x 3", "12 - 5"), read from
+// its bytes alone, as FactOrderOf would give it; nothing for any other text,
+// which FactOrderOf reads. Its key is the text itself, its own CSV field.
+std::optional<std::uint64_t> KeyFactOrder(QByteArrayView written);
 
 // Reads every record in the folder and the folders below it into records,
 // counting there what was passed over (see ReadRecordsFolder).
@@ -163,18 +167,25 @@ public:
   // A line whose fact's field (see CsvField) the caller made; lines of one
   // child pass the same text, whose field is made once.
   bool Add(const QString &child, ExerciseMode mode, std::string_view factField, const Tally &tally);
+  // Lines made by AppendSummaryLine.
+  bool AddLines(std::string_view lines);
   bool Finish();
 
 private:
-  char *Room(qsizetype bytes);
+  // Hands on the text waiting when it is atLeast bytes long.
+  bool Flush(qsizetype atLeast);
   Write write_;
   bool written_ = true;
   QString childOf_; // the child of the last line, and its field
   std::string child_;
   std::vector<std::string> factFields_;
-  QByteArray text_;
-  qsizetype used_ = 0;
+  std::string text_; // waiting to be handed on
 };
+
+// A line of the summary's CSV text, its line end included, added to text:
+// the child's and the fact's fields (see CsvField), the mode's code.
+void AppendSummaryLine(std::string &text, std::string_view childField, std::string_view mode,
+                       std::string_view factField, const Tally &tally);
 
 // Everything here is computed once, when the summary is made; the getters
 // only look up. Tallies are a child's; days and weeks may be a child's or,

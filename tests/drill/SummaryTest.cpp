@@ -206,6 +206,26 @@ TEST(Summary, FluentAnswers) {
   }
 }
 
+// The report reads a fact written as its key from its bytes alone; it must
+// give the order the summary's own reading gives, and take no other text
+// for a key.
+TEST(KeyFactOrder, AgreesWithTheSummarysReading) {
+  for (const char *key : {"7 + 3", "0 x 0", "(-4) x 3", "12 - 5", "(-12) x (-45)", "9999 / 1",
+                          "(-9999) - (-9999)", "1 + 2 + 3", "(-1) x 2 / (-3)", "8 / 2"}) {
+    const std::optional<std::uint64_t> quick = KeyFactOrder(key);
+    const FactOrder slow = FactOrderOf(key);
+    ASSERT_TRUE(quick) << key;
+    EXPECT_EQ(*quick, slow.order) << key;
+    EXPECT_EQ(slow.key, QString::fromLatin1(key)) << key;
+  }
+  // Forms of facts that are not their keys, and texts that are no facts.
+  for (const char *other :
+       {"4 . 3",  "(+2) - 7", "(-0) x 3", "07 x 8",  "7 x 08",        "10000 + 1", "1 +2",
+        "1  + 2", "(-4 x 3",  "(-4)x3",   "1 ^ 2",   "1 + 2 + 3 + 4", "7",         "",
+        "7 + ",   " 7 + 3",   "7 + 3 ",   "(-) x 3", "=1+1",          "x + y"})
+    EXPECT_FALSE(KeyFactOrder(other)) << other;
+}
+
 TEST(Fluency, TimeAsTheSettingsFileKeepsIt) {
   struct Case {
     const char *text;
