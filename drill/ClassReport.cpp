@@ -13,6 +13,7 @@
 #include <numeric>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "CsvField.h"
@@ -135,7 +136,7 @@ public:
   std::uint8_t exercise = 0;
 
   void Row(const RecordFields &row) override {
-    if (kind == Kind::Mixed ||
+    if (row.likeLast || kind == Kind::Mixed ||
         (kind == Kind::One && row.exercise == exercise && row.child.size() == raw_.size() &&
          std::memcmp(row.child.data(), raw_.constData(), std::size_t(raw_.size())) == 0))
       return;
@@ -168,9 +169,15 @@ struct FactTable {
   std::unordered_map<std::int32_t, std::pair<std::int32_t, std::int32_t>> unlike;
   TextIndex texts;
 
-  std::int32_t Find(QByteArrayView text) {
-    const auto [at, added] = written.Find(text);
+  std::int32_t Find(QByteArrayView text) { return Find(text, TextIndex::Probe(text)); }
+  std::int32_t Find(QByteArrayView text, const TextIndex::Probe &probe) {
+    const auto [at, added] = written.Find(text, probe);
     if (added) {
+      // Most facts are written as their keys, read so without texts.
+      if (const std::optional<std::uint64_t> quick = KeyFactOrder(text)) {
+        order.push_back(*quick);
+        return at;
+      }
       const FactOrder fact = FactOrderOf(text);
       order.push_back(fact.order);
       if (IsOwnCsvField(text) && fact.key == QLatin1StringView(text))
@@ -183,11 +190,17 @@ struct FactTable {
     }
     return at;
   }
+  // Whether a written form is its fact's field as it stands.
+  bool IsField(std::int32_t at) const { return unlike.empty() || !unlike.contains(at); }
   QByteArrayView Key(std::int32_t at) const {
+    if (unlike.empty())
+      return written.Text(at);
     const auto found = unlike.find(at);
     return found == unlike.end() ? written.Text(at) : texts.Text(found->second.first);
   }
   QByteArrayView Field(std::int32_t at) const {
+    if (unlike.empty())
+      return written.Text(at);
     const auto found = unlike.find(at);
     return found == unlike.end() ? written.Text(at) : texts.Text(found->second.second);
   }
@@ -200,70 +213,92 @@ class NumberMap {
 public:
   // The value of key, made 0 when new.
   std::uint32_t &At(std::uint64_t key, bool &added) {
-    if ((size_ + 1) * 2 > keys_.size())
+    if ((size_ + 1) * 2 > slots_.size())
       Grow();
-    const std::size_t mask = keys_.size() - 1;
-    for (std::size_t slot = Mix(key) & mask;; slot = (slot + 1) & mask) {
-      added = keys_[slot] == Free;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = Mix(key) & mask;; at = (at + 1) & mask) {
+      Slot &slot = slots_[at];
+      added = slot.key == Free;
       if (added) {
-        keys_[slot] = key;
-        values_[slot] = 0;
+        slot = {key, 0};
         ++size_;
       }
-      if (keys_[slot] == key)
-        return values_[slot];
+      if (slot.key == key)
+        return slot.value;
     }
   }
   void Clear() {
     // Sized again for what it held: a small part after a big one clears
     // and goes through a small map.
-    if (size_ * 8 < keys_.size()) {
-      const std::size_t room = std::max<std::size_t>(64, std::bit_ceil(size_ * 4));
-      keys_.assign(room, Free);
-      values_.resize(room);
-    } else if (size_ > 0) {
-      std::fill(keys_.begin(), keys_.end(), Free);
-    }
+    if (size_ * 8 < slots_.size())
+      slots_.assign(std::max<std::size_t>(64, std::bit_ceil(size_ * 4)), Slot{});
+    else if (size_ > 0)
+      std::fill(slots_.begin(), slots_.end(), Slot{});
     size_ = 0;
   }
   template <class Take> void Each(const Take &take) const {
-    for (std::size_t slot = 0; slot < keys_.size(); ++slot)
-      if (keys_[slot] != Free)
-        take(keys_[slot], values_[slot]);
+    for (const Slot &slot : slots_)
+      if (slot.key != Free)
+        take(slot.key, slot.value);
   }
   std::size_t Size() const { return size_; }
 
 private:
   static constexpr std::uint64_t Free = ~std::uint64_t(0);
+  // A key and its value side by side: one look at memory finds both.
+  struct Slot {
+    std::uint64_t key = Free;
+    std::uint32_t value = 0;
+  };
   static std::size_t Mix(std::uint64_t key) {
     key ^= key >> 33;
     key *= 0xff51afd7ed558ccdu;
     return std::size_t(key ^ (key >> 33));
   }
   void Grow() {
-    std::vector<std::uint64_t> keys(std::max<std::size_t>(64, keys_.size() * 2), Free);
-    std::vector<std::uint32_t> values(keys.size());
-    const std::size_t mask = keys.size() - 1;
-    for (std::size_t slot = 0; slot < keys_.size(); ++slot)
-      if (keys_[slot] != Free) {
-        std::size_t to = Mix(keys_[slot]) & mask;
-        while (keys[to] != Free)
+    std::vector<Slot> grown(std::max<std::size_t>(64, slots_.size() * 2));
+    const std::size_t mask = grown.size() - 1;
+    for (const Slot &slot : slots_)
+      if (slot.key != Free) {
+        std::size_t to = Mix(slot.key) & mask;
+        while (grown[to].key != Free)
           to = (to + 1) & mask;
-        keys[to] = keys_[slot];
-        values[to] = values_[slot];
+        grown[to] = slot;
       }
-    keys_.swap(keys);
-    values_.swap(values);
+    slots_.swap(grown);
   }
-  std::vector<std::uint64_t> keys_;
-  std::vector<std::uint32_t> values_;
+  std::vector<Slot> slots_;
   std::size_t size_ = 0;
 };
 
-struct ReportEntry {
-  Tally tally;
-  std::uint32_t fieldEnd = 0; // the end of its fact's field in the fields
-};
+// Sorts (number, place) pairs of distinct places given in the order of their
+// places by their numbers, equal numbers by their places: a radix sort over
+// the bytes in which the numbers differ, which for one exercise's facts are
+// few (its operands' ranges), instead of comparing pairs again and again.
+void SortByNumber(std::vector<std::pair<std::uint64_t, std::uint32_t>> &items,
+                  std::vector<std::pair<std::uint64_t, std::uint32_t>> &scratch) {
+  if (items.size() < 256) {
+    std::sort(items.begin(), items.end());
+    return;
+  }
+  std::uint64_t differ = 0;
+  for (const auto &item : items)
+    differ |= item.first ^ items.front().first;
+  scratch.resize(items.size());
+  for (int shift = 0; shift < 64; shift += 8) {
+    if ((differ >> shift & 0xFF) == 0)
+      continue;
+    std::array<std::uint32_t, 256> next{};
+    for (const auto &item : items)
+      ++next[item.first >> shift & 0xFF];
+    std::uint32_t sum = 0;
+    for (std::uint32_t &at : next)
+      sum += std::exchange(at, sum);
+    for (const auto &item : items)
+      scratch[next[item.first >> shift & 0xFF]++] = item;
+    items.swap(scratch);
+  }
+}
 
 // One child's answers of one exercise, counted as they are read: per fact
 // the verdicts and how many answers took each tenth of a second, which is
@@ -279,7 +314,8 @@ public:
     child_ = child;
     exercise_ = exercise;
     field_.clear();
-    groups_.Clear();
+    for (const Counts &counts : counts_)
+      groupOf_[std::size_t(counts.fact)] = 0;
     tenths_.Clear();
     counts_.clear();
   }
@@ -287,29 +323,96 @@ public:
     // Only another run still writing its file since the first look at it
     // could bring another child's or exercise's rows: they are not this
     // part's.
-    if (row.exercise == exercise_ && OfChild(row.child))
-      Add(row.fact, row.verdict, row.tenths);
+    if (!row.likeLast)
+      ofPart_ = row.exercise == exercise_ && OfChild(row.child);
+    if (!ofPart_)
+      return;
+    if (row.fact.size() > 16) {
+      Add(row.fact, TextIndex::Probe(row.fact), row.verdict, row.tenths);
+      return;
+    }
+    // A row's fact is looked up a few rows after its place in the table of
+    // facts was asked for, which by then has come from memory: the table
+    // of a class's facts is larger than the processor's caches, and the
+    // order of the answers does not change their counts.
+    Pending &pending = pending_[pendingAt_];
+    if (pendingCount_ == pending_.size())
+      Add(pending);
+    else
+      ++pendingCount_;
+    pending.size = std::uint8_t(row.fact.size());
+    pending.verdict = row.verdict;
+    pending.tenths = row.tenths;
+    pending.probe = TextIndex::Probe(row.fact);
+    facts_->written.Prefetch(pending.probe);
+    pendingAt_ = (pendingAt_ + 1) % pending_.size();
   }
   void Add(QByteArrayView fact, Verdict verdict, std::int32_t tenths) {
-    const std::int32_t written = facts_->Find(fact);
-    bool added = false;
-    std::uint32_t &group = groups_.At(std::uint64_t(written), added);
-    if (added) {
-      group = std::uint32_t(counts_.size());
+    Add(fact, TextIndex::Probe(fact), verdict, tenths);
+  }
+
+  // The report's lines of the part, in the summary's order, added to lines:
+  // the child's field and the mode's code as given.
+  void Finish(std::string &lines, std::string_view child, std::string_view mode);
+
+private:
+  // The rows waiting for their lookups.
+  void AddPending() {
+    for (; pendingCount_ > 0; --pendingCount_)
+      Add(pending_[(pendingAt_ + pending_.size() - pendingCount_) % pending_.size()]);
+  }
+  struct Pending {
+    std::uint8_t size = 0; // of the fact, whose text the probe holds
+    Verdict verdict = Verdict::Right;
+    std::int32_t tenths = 0;
+    TextIndex::Probe probe{{}};
+  };
+  void Add(const Pending &pending) {
+    char fact[16];
+    pending.probe.Spell(fact, pending.size);
+    Add(QByteArrayView(fact, pending.size), pending.probe, pending.verdict, pending.tenths);
+  }
+  void Add(QByteArrayView fact, const TextIndex::Probe &probe, Verdict verdict,
+           std::int32_t tenths) {
+    const std::int32_t written = facts_->Find(fact, probe);
+    if (std::size_t(written) >= groupOf_.size())
+      groupOf_.resize(std::max<std::size_t>(std::size_t(written) + 1, groupOf_.size() * 2), 0);
+    std::uint32_t &groupPlusOne = groupOf_[std::size_t(written)];
+    if (groupPlusOne == 0) {
       counts_.push_back({written});
+      groupPlusOne = std::uint32_t(counts_.size());
+      // The fact's field, kept with its counts when short, as most are: the
+      // report's lines need not look for it in the table of all facts.
+      const QByteArrayView field = facts_->IsField(written) ? fact : facts_->Field(written);
+      Counts &added = counts_.back();
+      if (field.size() <= qsizetype(sizeof added.field)) {
+        std::memcpy(added.field, field.data(), std::size_t(field.size()));
+        added.fieldSize = std::uint8_t(field.size());
+      }
     }
+    const std::uint32_t group = groupPlusOne - 1;
     Counts &counts = counts_[group];
     ++(verdict == Verdict::Right   ? counts.right
        : verdict == Verdict::Wrong ? counts.wrong
                                    : counts.gaveUp);
     counts.fluent += IsFluent(verdict, tenths, fluencyTenths_);
+    // A fact's first few times are kept beside its counts, the rest apart.
+    for (TenthsCount &cell : counts.first) {
+      if (cell.count == 0)
+        cell.tenths = tenths;
+      if (cell.tenths == tenths) {
+        ++cell.count;
+        return;
+      }
+    }
+    bool added = false;
     ++tenths_.At(std::uint64_t(group) << 32 | std::uint32_t(tenths), added);
+    counts.more += added;
   }
-  // The entries in the summary's order, their facts' fields one after the
-  // other in fields.
-  void Finish(std::vector<ReportEntry> &entries, std::string &fields);
 
-private:
+  std::array<Pending, 8> pending_;
+  std::size_t pendingAt_ = 0;    // where the next row waits
+  std::size_t pendingCount_ = 0; // rows waiting, the first at pendingAt_ - pendingCount_
   bool OfChild(QByteArrayView field) {
     if (field.size() == field_.size() &&
         std::memcmp(field.data(), field_.constData(), std::size_t(field.size())) == 0)
@@ -324,30 +427,43 @@ private:
   struct Counts {
     std::int32_t fact = 0; // the written form, in the fact table
     int right = 0, wrong = 0, gaveUp = 0, fluent = 0;
+    // The answers of its first three tenths of a second; a fact's answers
+    // are mostly a few, and their times then need no look-up apart.
+    TenthsCount first[3] = {};
+    std::uint32_t more = 0; // its other tenths, in tenths_
+    char field[15] = {};
+    std::uint8_t fieldSize = 0xFF; // of field; 0xFF for a field not kept
   };
   int fluencyTenths_;
   FactTable *facts_ = nullptr;
   QByteArrayView child_;
   std::uint8_t exercise_ = 0;
   QByteArray field_; // the child's field as the last row of the child wrote it
-  NumberMap groups_; // written form to its place in counts_
-  NumberMap tenths_; // place in counts_ and tenths to answers
+  // Per written form of the fact table, its place in counts_ plus one; 0
+  // for a form this part has not met.
+  std::vector<std::uint32_t> groupOf_;
+  bool ofPart_ = false; // the last row was the part's
+  NumberMap tenths_;    // place in counts_ and tenths to answers, past first
   std::vector<Counts> counts_;
   std::vector<TenthsCount> cells_;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> order_; // sorting key, place in counts_
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> sortScratch_;
   std::vector<TenthsCount> median_;
 };
 
-void ExerciseTally::Finish(std::vector<ReportEntry> &entries, std::string &fields) {
-  entries.clear();
-  fields.clear();
-  // Each fact's counts of tenths together, in the order of the tenths: by
-  // their fact first, then the few of each fact by their tenths.
+void ExerciseTally::Finish(std::string &lines, std::string_view child, std::string_view mode) {
+  AddPending();
+  // Room for the lines at once, not by doubling: a part's lines may take
+  // hundreds of kilobytes, and the pieces a doubling leaves behind would
+  // stay with the process.
+  lines.reserve(lines.size() + counts_.size() * (child.size() + mode.size() + 40));
+  // The tenths of the facts with more than their first three, together by
+  // their fact.
   std::vector<std::uint32_t> cellsOf(counts_.size() + 1, 0);
-  tenths_.Each([&](std::uint64_t key, std::uint32_t) { ++cellsOf[std::size_t(key >> 32) + 1]; });
-  std::partial_sum(cellsOf.begin(), cellsOf.end(), cellsOf.begin());
-  cells_.resize(tenths_.Size());
-  {
+  for (std::size_t group = 0; group < counts_.size(); ++group)
+    cellsOf[group + 1] = cellsOf[group] + counts_[group].more;
+  cells_.resize(cellsOf.back());
+  if (!cells_.empty()) {
     std::vector<std::uint32_t> next(cellsOf.begin(), cellsOf.end() - 1);
     tenths_.Each([&](std::uint64_t key, std::uint32_t count) {
       cells_[next[std::size_t(key >> 32)]++] = {std::int32_t(key & 0xFFFFFFFF), count};
@@ -356,17 +472,19 @@ void ExerciseTally::Finish(std::vector<ReportEntry> &entries, std::string &field
   const auto byTenths = [](const TenthsCount &a, const TenthsCount &b) {
     return a.tenths < b.tenths;
   };
-  for (std::size_t group = 0; group < counts_.size(); ++group)
-    std::sort(cells_.begin() + cellsOf[group], cells_.begin() + cellsOf[group + 1], byTenths);
 
   // Facts by their numbers, then their keys, which only texts that are not
   // facts and written forms of one fact share; the forms of one fact are
   // counted as one.
   const FactTable &facts = *facts_;
   order_.resize(counts_.size());
-  for (std::size_t group = 0; group < counts_.size(); ++group)
+  // Facts and counts are met in no order of memory: asked for a few ahead.
+  constexpr std::size_t Lookahead = 8;
+  for (std::size_t group = 0; group < counts_.size(); ++group) {
+    PrefetchAt(facts.order.data() + counts_[std::min(group + Lookahead, counts_.size() - 1)].fact);
     order_[group] = {facts.order[std::size_t(counts_[group].fact)], std::uint32_t(group)};
-  std::sort(order_.begin(), order_.end());
+  }
+  SortByNumber(order_, sortScratch_);
   const auto keyOf = [&](std::size_t at) { return facts.Key(counts_[order_[at].second].fact); };
   for (std::size_t begin = 0, end; begin < order_.size(); begin = end) {
     for (end = begin + 1; end < order_.size() && order_[end].first == order_[begin].first;)
@@ -383,6 +501,7 @@ void ExerciseTally::Finish(std::vector<ReportEntry> &entries, std::string &field
     while (end < order_.size() && order_[end].first == order_[begin].first &&
            keyOf(end) == keyOf(begin))
       ++end;
+    PrefetchAt(counts_.data() + order_[std::min(end + Lookahead, order_.size() - 1)].second);
     Tally tally;
     for (std::size_t at = begin; at < end; ++at) {
       const Counts &counts = counts_[order_[at].second];
@@ -393,20 +512,38 @@ void ExerciseTally::Finish(std::vector<ReportEntry> &entries, std::string &field
     }
     tally.asked = tally.right + tally.wrong + tally.gaveUp;
     const std::uint32_t group = order_[begin].second;
-    if (end - begin == 1) {
-      tally.medianSeconds = MedianSeconds(
-          std::span(cells_.data() + cellsOf[group], cellsOf[group + 1] - cellsOf[group]));
+    const Counts &first = counts_[group];
+    if (end - begin == 1 && first.more == 0) {
+      // The usual fact, with answers of a few tenths of a second.
+      TenthsCount cells[std::size(first.first)];
+      std::size_t used = 0;
+      for (const TenthsCount &cell : first.first) {
+        if (cell.count == 0)
+          break;
+        std::size_t at = used++;
+        for (; at > 0 && cells[at - 1].tenths > cell.tenths; --at)
+          cells[at] = cells[at - 1];
+        cells[at] = cell;
+      }
+      tally.medianSeconds = MedianSeconds(std::span(cells, used));
     } else {
       median_.clear();
-      for (std::size_t at = begin; at < end; ++at)
-        median_.insert(median_.end(), cells_.begin() + cellsOf[order_[at].second],
-                       cells_.begin() + cellsOf[order_[at].second + 1]);
+      for (std::size_t at = begin; at < end; ++at) {
+        const std::uint32_t of = order_[at].second;
+        for (const TenthsCount &cell : counts_[of].first)
+          if (cell.count != 0)
+            median_.push_back(cell);
+        median_.insert(median_.end(), cells_.begin() + cellsOf[of],
+                       cells_.begin() + cellsOf[of + 1]);
+      }
       std::sort(median_.begin(), median_.end(), byTenths);
       tally.medianSeconds = MedianSeconds(median_);
     }
-    const QByteArrayView field = facts.Field(counts_[group].fact);
-    fields.append(field.data(), std::size_t(field.size()));
-    entries.push_back({tally, std::uint32_t(fields.size())});
+    const QByteArrayView field = first.fieldSize != 0xFF
+                                     ? QByteArrayView(first.field, first.fieldSize)
+                                     : facts.Field(first.fact);
+    AppendSummaryLine(lines, child, mode, std::string_view(field.data(), std::size_t(field.size())),
+                      tally);
   }
 }
 
@@ -538,13 +675,9 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
   // Parts are written in their order as they are done; a thread that is
   // done before the parts before it leaves its lines for the thread that
   // writes them and goes on, a few parts ahead at most, so that few parts'
-  // lines wait at once.
+  // lines wait at once. Each thread makes its parts' lines itself.
   constexpr std::size_t Ahead = 2;
-  struct DonePart {
-    std::vector<ReportEntry> entries;
-    std::string fields;
-  };
-  std::map<std::size_t, DonePart> done;
+  std::map<std::size_t, std::string> done;
   std::mutex turnLock;
   std::condition_variable turnTaken;
   std::size_t nextPart = 0;
@@ -552,16 +685,7 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
   const auto writeDone = [&] {
     for (auto first = done.begin(); first != done.end() && first->first == turn;
          first = done.erase(first), ++turn) {
-      const ReportPart &part = parts[turn];
-      const ExerciseMode mode = Exercises[part.exercise].mode;
-      std::uint32_t fieldBegin = 0;
-      for (const ReportEntry &entry : first->second.entries) {
-        writer.Add(
-            names[std::size_t(part.child)], mode,
-            std::string_view(first->second.fields).substr(fieldBegin, entry.fieldEnd - fieldBegin),
-            entry.tally);
-        fieldBegin = entry.fieldEnd;
-      }
+      writer.AddLines(first->second);
     }
   };
   OnEveryCore([&](unsigned) {
@@ -578,7 +702,7 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
         at = nextPart++;
       }
       const ReportPart &part = parts[at];
-      DonePart result;
+      std::string lines;
       {
         FactTable &table = facts[part.exercise];
         const std::lock_guard hold(table.lock);
@@ -589,10 +713,12 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
           const KeptRow &keptRow = kept.rows[row];
           tally.Add(kept.facts.Text(keptRow.fact), keptRow.verdict, keptRow.tenths);
         }
-        tally.Finish(result.entries, result.fields);
+        std::string child;
+        AppendCsvField(child, names[std::size_t(part.child)]);
+        tally.Finish(lines, child, Exercises[part.exercise].name);
       }
       const std::lock_guard hold(turnLock);
-      done.emplace(at, std::move(result));
+      done.emplace(at, std::move(lines));
       writeDone();
       turnTaken.notify_all();
     }

@@ -301,6 +301,31 @@ TEST_F(ClassReport, SaysWhatTheWindowsExportSays) {
                   QByteArray::number(run % 7) + "." + QByteArray::number(run % 10)) +
               row("Biel", "TD1X", QByteArray::number(run % 5 + 1) + " / 1", "right", "1.0"));
 
+  // A row naming another child, quoted, amid rows alike.
+  Write("aula-6/carla-dani.csv", header + row("Carla", "TM1X", "2 x 3", "right", "1.5") +
+                                     row("Carla", "TM1X", "2 x 4", "wrong", "2.5") +
+                                     row("\"Dani, 2n\"", "TM1X", "2 x 4", "right", "3.5") +
+                                     row("Carla", "TM1X", "2 x 4", "right", "4.5"));
+  // Hundreds of facts of one child's exercise, a few written in another
+  // form, answered up to five times in as many tenths of a second.
+  const auto operand = [](int value) {
+    return value < 0 ? "(" + QByteArray::number(value) + ")" : QByteArray::number(value);
+  };
+  int answer = 0;
+  for (int a = -20; a <= 20; ++a) {
+    QByteArray run = header;
+    for (int b = -9; b <= 9; ++b)
+      for (int k = 0; k <= (a + b + 40) % 5; ++k, ++answer) {
+        const QByteArray fact = a >= 0 && b % 4 == 0 && k % 2
+                                    ? "(+" + QByteArray::number(a) + ") . " + operand(b)
+                                    : operand(a) + " x " + operand(b);
+        const int tenths = (answer * 37) % 140 + 1;
+        run += row("Dani", "ME2X", fact, k % 3 ? "right" : "wrong",
+                   QByteArray::number(tenths / 10) + "." + QByteArray::number(tenths % 10));
+      }
+    Write(QStringLiteral("aula-6/dani-%1.csv").arg(a + 20), run);
+  }
+
   const Outcome outcome = Report(dir_.path());
   EXPECT_EQ(outcome.status, 0);
   ClassRecords records;
