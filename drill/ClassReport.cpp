@@ -675,8 +675,9 @@ int WriteClassReport(const QString &folder, std::FILE *out, std::FILE *err, int 
   // Parts are written in their order as they are done; a thread that is
   // done before the parts before it leaves its lines for the thread that
   // writes them and goes on, a few parts ahead at most, so that few parts'
-  // lines wait at once. Each thread makes its parts' lines itself.
-  constexpr std::size_t Ahead = 2;
+  // lines wait at once. Each thread makes its parts' lines itself. Two
+  // ahead kept a thread waiting for a long part as often as not.
+  constexpr std::size_t Ahead = 3;
   std::map<std::size_t, std::string> done;
   std::mutex turnLock;
   std::condition_variable turnTaken;
