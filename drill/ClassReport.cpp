@@ -317,6 +317,7 @@ public:
     for (const Counts &counts : counts_)
       groupOf_[std::size_t(counts.fact)] = 0;
     tenths_.Clear();
+    denseUsed_ = 0;
     counts_.clear();
   }
   void Row(const RecordFields &row) override {
@@ -405,6 +406,19 @@ private:
         return;
       }
     }
+    // The times of a fact asked again and again, as the tables are, are
+    // counted straight in an array of their own, while arrays are few.
+    const bool inArray = tenths >= 0 && std::size_t(tenths) < DenseTenths;
+    if (counts.dense == 0 && inArray && denseUsed_ < MaxDenseFacts) {
+      counts.dense = ++denseUsed_;
+      if (dense_.size() < denseUsed_ * DenseTenths)
+        dense_.resize(denseUsed_ * DenseTenths);
+      std::fill_n(dense_.begin() + std::ptrdiff_t((denseUsed_ - 1) * DenseTenths), DenseTenths, 0);
+    }
+    if (counts.dense != 0 && inArray) {
+      ++dense_[(counts.dense - 1) * DenseTenths + std::size_t(tenths)];
+      return;
+    }
     bool added = false;
     ++tenths_.At(std::uint64_t(group) << 32 | std::uint32_t(tenths), added);
     counts.more += added;
@@ -430,7 +444,8 @@ private:
     // The answers of its first three tenths of a second; a fact's answers
     // are mostly a few, and their times then need no look-up apart.
     TenthsCount first[3] = {};
-    std::uint32_t more = 0; // its other tenths, in tenths_
+    std::uint32_t more = 0;  // its other tenths in tenths_
+    std::uint32_t dense = 0; // its array of tenths in dense_, plus one; 0 for none
     char field[15] = {};
     std::uint8_t fieldSize = 0xFF; // of field; 0xFF for a field not kept
   };
@@ -443,7 +458,12 @@ private:
   // for a form this part has not met.
   std::vector<std::uint32_t> groupOf_;
   bool ofPart_ = false; // the last row was the part's
-  NumberMap tenths_;    // place in counts_ and tenths to answers, past first
+  // Arrays of answers per tenth of a second below DenseTenths, for a few
+  // facts of the part.
+  static constexpr std::size_t DenseTenths = 256, MaxDenseFacts = 256;
+  std::vector<std::uint32_t> dense_;
+  std::uint32_t denseUsed_ = 0;
+  NumberMap tenths_; // place in counts_ and tenths to answers, past first
   std::vector<Counts> counts_;
   std::vector<TenthsCount> cells_;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> order_; // sorting key, place in counts_
@@ -513,7 +533,7 @@ void ExerciseTally::Finish(std::string &lines, std::string_view child, std::stri
     tally.asked = tally.right + tally.wrong + tally.gaveUp;
     const std::uint32_t group = order_[begin].second;
     const Counts &first = counts_[group];
-    if (end - begin == 1 && first.more == 0) {
+    if (end - begin == 1 && first.more == 0 && first.dense == 0) {
       // The usual fact, with answers of a few tenths of a second.
       TenthsCount cells[std::size(first.first)];
       std::size_t used = 0;
@@ -533,6 +553,10 @@ void ExerciseTally::Finish(std::string &lines, std::string_view child, std::stri
         for (const TenthsCount &cell : counts_[of].first)
           if (cell.count != 0)
             median_.push_back(cell);
+        if (const std::uint32_t dense = counts_[of].dense; dense != 0)
+          for (std::size_t tenths = 0; tenths < DenseTenths; ++tenths)
+            if (const std::uint32_t count = dense_[(dense - 1) * DenseTenths + tenths]; count != 0)
+              median_.push_back({std::int32_t(tenths), count});
         median_.insert(median_.end(), cells_.begin() + cellsOf[of],
                        cells_.begin() + cellsOf[of + 1]);
       }

@@ -307,7 +307,8 @@ TEST_F(ClassReport, SaysWhatTheWindowsExportSays) {
                                      row("\"Dani, 2n\"", "TM1X", "2 x 4", "right", "3.5") +
                                      row("Carla", "TM1X", "2 x 4", "right", "4.5"));
   // Hundreds of facts of one child's exercise, a few written in another
-  // form, answered up to five times in as many tenths of a second.
+  // form, answered up to five times in as many tenths of a second, up to
+  // forty seconds.
   const auto operand = [](int value) {
     return value < 0 ? "(" + QByteArray::number(value) + ")" : QByteArray::number(value);
   };
@@ -319,7 +320,7 @@ TEST_F(ClassReport, SaysWhatTheWindowsExportSays) {
         const QByteArray fact = a >= 0 && b % 4 == 0 && k % 2
                                     ? "(+" + QByteArray::number(a) + ") . " + operand(b)
                                     : operand(a) + " x " + operand(b);
-        const int tenths = (answer * 37) % 140 + 1;
+        const int tenths = (answer * 37) % 400 + 1;
         run += row("Dani", "ME2X", fact, k % 3 ? "right" : "wrong",
                    QByteArray::number(tenths / 10) + "." + QByteArray::number(tenths % 10));
       }
