@@ -514,18 +514,9 @@ bool SplitFields(QByteArrayView text, FieldViews &fields, QByteArray &scratch) {
   // The line end of the row; a CR inside quotes belongs to its field.
   if (text.endsWith('\r'))
     text.chop(1);
-  if (Find(text, '"') < 0) {
-    qsizetype start = 0;
-    for (;;) {
-      const qsizetype comma = Find(text, ',', start);
-      if (comma < 0) {
-        fields.Add(text.sliced(start));
-        return true;
-      }
-      fields.Add(text.sliced(start, comma - start));
-      start = comma + 1;
-    }
-  }
+  if (!SplitAtCommas(text, fields).quote)
+    return true;
+  fields.Clear();
   scratch.clear();
   scratch.reserve(text.size());
   const char *const base = scratch.constData();
@@ -599,10 +590,12 @@ qsizetype RecordParser::LikeLastAt(QByteArrayView text) const {
     return -1;
   // The time, up to its comma, is the row's own.
   const qsizetype comma = FirstComma(text);
-  if (comma < 0 || text.size() - comma < like_.size() ||
-      !SameText(text.data() + comma, like_.constData(), like_.size()))
-    return -1;
-  return comma;
+  return comma >= 0 && GoesOnAsLike(text, comma) ? comma : -1;
+}
+
+bool RecordParser::GoesOnAsLike(QByteArrayView text, qsizetype comma) const {
+  return text.size() - comma >= like_.size() &&
+         SameText(text.data() + comma, like_.constData(), like_.size());
 }
 
 bool RecordParser::SameChildAndMode(QByteArrayView line) const {
@@ -621,8 +614,7 @@ int RecordParser::TakeLikeLast(QByteArrayView text) {
         comma = at;
         break;
       }
-    if (comma < 0 || text.size() - comma < like_.size() ||
-        !SameText(text.data() + comma, like_.constData(), like_.size()))
+    if (comma < 0 || !GoesOnAsLike(text, comma))
       return -1;
     if (const QByteArrayView rest = text.sliced(comma + like_.size()); rest.size() <= 64)
       return TakeLikeRow(text.first(comma), rest);
@@ -666,14 +658,8 @@ int RecordParser::TakeLikeRow(QByteArrayView time, QByteArrayView rest) {
   row.fact = rest.sliced(ends[0] + 1, ends[1] - ends[0] - 1);
   row.answer = rest.sliced(ends[1] + 1, ends[2] - ends[1] - 1);
   row.exercise = likeExercise_;
-  if (SameBytes<sizeof lastDate_>(time.data(), lastDate_)) {
-    row.day = lastDay_;
-  } else if (ReadDate(time.data(), row.day)) {
-    std::memcpy(lastDate_, time.data(), sizeof lastDate_);
-    lastDay_ = row.day;
-  } else {
+  if (!DayOf(time, row.day))
     return 0;
-  }
   if (row.fact.isEmpty() ||
       !ReadVerdict(rest.sliced(ends[2] + 1, ends[3] - ends[2] - 1), row.verdict) ||
       !ReadSeconds(rest.sliced(ends[3] + 1, ends[4] - ends[3] - 1), row.tenths))
@@ -723,18 +709,9 @@ bool RecordParser::TakeFields(bool plain, bool nul, bool like) {
   row.question = views_[4];
   row.fact = views_[5];
   row.answer = views_[6];
-  // A run's rows are mostly of one day: its date is worked out once. A row
-  // like the last has had its time read already.
-  if (!like && !TimeReads(row.time))
+  // A row like the last has had its time read already.
+  if ((!like && !TimeReads(row.time)) || !DayOf(row.time, row.day))
     return false;
-  if (SameBytes<sizeof lastDate_>(row.time.data(), lastDate_)) {
-    row.day = lastDay_;
-  } else if (ReadDate(row.time.data(), row.day)) {
-    std::memcpy(lastDate_, row.time.data(), sizeof lastDate_);
-    lastDay_ = row.day;
-  } else {
-    return false;
-  }
   if (like) {
     row.exercise = likeExercise_;
   } else {
@@ -749,6 +726,19 @@ bool RecordParser::TakeFields(bool plain, bool nul, bool like) {
       !ReadSeconds(views_[8], row.tenths))
     return false;
   HandOn(row, plain);
+  return true;
+}
+
+bool RecordParser::DayOf(QByteArrayView time, QDate &day) {
+  // A run's rows are mostly of one day: its date is worked out once.
+  if (SameBytes<sizeof lastDate_>(time.data(), lastDate_)) {
+    day = lastDay_;
+    return true;
+  }
+  if (!ReadDate(time.data(), day))
+    return false;
+  std::memcpy(lastDate_, time.data(), sizeof lastDate_);
+  lastDay_ = day;
   return true;
 }
 

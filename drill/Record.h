@@ -157,6 +157,11 @@ private:
   // reader that wants only these: whether it holds a quote is asked apart.
   bool SameChildAndMode(QByteArrayView line) const;
   void RememberLike();
+  // Whether text goes on as like_ from its time's comma.
+  bool GoesOnAsLike(QByteArrayView text, qsizetype comma) const;
+  // Whether a time's clock reads, and the day of its date.
+  bool TimeReads(QByteArrayView time);
+  bool DayOf(QByteArrayView time, QDate &day);
   // Hands the row on to the sink. plain: it holds no quote.
   void HandOn(RecordFields &row, bool plain);
 
@@ -186,7 +191,6 @@ private:
   // repeats: only its minutes and seconds are read again.
   char lastTime_[25] = {};
   qsizetype lastTimeSize_ = 0;
-  bool TimeReads(QByteArrayView time);
   qint64 rows_ = 0;
   qint64 badLines_ = 0;
 };
